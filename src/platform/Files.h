@@ -1,0 +1,45 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The device's storage and the files shipped with the app. Contents are bytes held in strings. Failures
+/// throw `FileError`. Safe to use from any thread.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    /// Where the app keeps its data, without a closing slash. It need not exist yet.
+    virtual std::string DataFolder() const = 0;
+    /// Where the app is installed.
+    virtual std::string AppFolder() const = 0;
+
+    /// A file below `assets/`.
+    virtual std::string ReadAsset(const std::string& name) const = 0;
+
+    /// True for files and for folders.
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::string Read(const std::string& path) const = 0;
+
+    /// Writes aside, flushes and renames: whatever happens, the path holds the old bytes or the new ones.
+    virtual void Replace(const std::string& path, std::string_view bytes) = 0;
+    /// Creates the file when it is missing.
+    virtual void Append(const std::string& path, std::string_view bytes) = 0;
+    /// A missing file is no error.
+    virtual void Delete(const std::string& path) = 0;
+
+    /// With its parents; an existing folder is no error.
+    virtual void CreateFolder(const std::string& path) = 0;
+    /// With all that it holds; a missing folder is no error.
+    virtual void DeleteFolder(const std::string& path) = 0;
+};
+
+}  // namespace platform
