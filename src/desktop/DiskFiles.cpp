@@ -1,0 +1,130 @@
+#include "desktop/DiskFiles.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+    throw platform::FileError(
+        fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(error)));
+}
+
+/// Owns a descriptor as `open` returned it. The path is for error messages.
+class OpenFile {
+public:
+    OpenFile(int descriptor, const std::string& path) : descriptor(descriptor), path(path) {
+        if (descriptor < 0) Fail("open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 65536> buffer;
+        while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, buffer.data(), buffer.size()))) {
+            if (count < 0) Fail("read", path);
+            bytes.append(buffer.data(), count);
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+            if (count < 0) Fail("write", path);
+            bytes.remove_prefix(count);
+        }
+    }
+
+    void Flush() const {
+        if (fsync(descriptor) != 0) Fail("flush", path);
+    }
+
+private:
+    int descriptor;
+    const std::string& path;
+};
+
+/// Makes a rename survive a power cut. Not every file system can, and the rename stands either way.
+void FlushFolderOf(const std::string& path) {
+    const int folder = open((fs::path(path).parent_path() / ".").c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+std::string WithoutClosingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::string dataFolder, std::string appFolder)
+    : dataFolder(WithoutClosingSlash(std::move(dataFolder))),
+      appFolder(WithoutClosingSlash(std::move(appFolder))) {}
+
+std::string DiskFiles::ReadAsset(const std::string& name) const {
+    return Read(appFolder + "/assets/" + name);
+}
+
+bool DiskFiles::Exists(const std::string& path) const {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::string DiskFiles::Read(const std::string& path) const {
+    return OpenFile(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).ReadAll();
+}
+
+void DiskFiles::Replace(const std::string& path, std::string_view bytes) {
+    std::string aside = path + ".XXXXXX";
+    const OpenFile file(mkostemp(aside.data(), O_CLOEXEC), path);
+    try {
+        file.Write(bytes);
+        file.Flush();
+        if (std::rename(aside.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (...) {
+        unlink(aside.c_str());
+        throw;
+    }
+    FlushFolderOf(path);
+}
+
+void DiskFiles::Append(const std::string& path, std::string_view bytes) {
+    OpenFile(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), path)
+        .Write(bytes);
+}
+
+void DiskFiles::Delete(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+void DiskFiles::CreateFolder(const std::string& path) {
+    fs::path folder;
+    for (const fs::path& part : fs::path(path)) {
+        folder /= part;
+        if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("create", path);
+    }
+    if (std::error_code ignored; !fs::is_directory(folder, ignored)) Fail("create", path, ENOTDIR);
+}
+
+void DiskFiles::DeleteFolder(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) Fail("delete", path, error.value());
+}
+
+}  // namespace desktop

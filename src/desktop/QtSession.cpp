@@ -1,0 +1,46 @@
+#include "desktop/QtSession.h"
+
+#include <QGuiApplication>
+#include <clocale>
+
+#include "platform/Log.h"
+
+namespace desktop {
+namespace {
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    using platform::LogLevel;
+    const bool isError = type == QtCriticalMsg || type == QtFatalMsg;
+    const LogLevel level = isError                ? LogLevel::Error
+                           : type == QtWarningMsg ? LogLevel::Warning
+                                                  : LogLevel::Debug;
+    platform::WriteLog(level, "Qt: " + message.toStdString());
+}
+
+}  // namespace
+
+struct QtSession::Application {
+    explicit Application(Mode mode) : argumentCount(mode == Mode::Offscreen ? 3 : 1) {}
+
+    // Qt keeps pointers to these.
+    char words[3][10] = {"maruva", "-platform", "offscreen"};
+    char* arguments[4] = {words[0], words[1], words[2], nullptr};
+    int argumentCount;
+    QGuiApplication qt{argumentCount, arguments};
+};
+
+QtSession::QtSession(Mode mode) {
+    qInstallMessageHandler(LogQtMessage);
+    application = std::make_unique<Application>(mode);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt has just adopted the user's locale, which may write numbers with a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+QtSession::~QtSession() = default;
+
+bool QtSession::HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace desktop

@@ -1,0 +1,79 @@
+#include "desktop/painting/Damage.h"
+
+#include <algorithm>
+#include <numeric>
+#include <span>
+
+#include "desktop/painting/Conversions.h"
+
+namespace desktop {
+namespace {
+
+using platform::Rect;
+
+/// Each area costs a walk through the whole frame.
+constexpr std::size_t MOST_AREAS = 8;
+/// In pixels, for anti-aliasing and for snapping to the grid.
+constexpr float FRINGE = 2;
+/// Keeps coordinates within the range of `int`.
+constexpr Rect REACH{-1e6, -1e6, 2e6, 2e6};
+
+Rect Bounds(const platform::BoxShape& box) {
+    const bool isVisible =
+        box.fill.color.a > 0 || box.fill.fadeTo || (box.border.a > 0 && box.borderWidth > 0);
+    return isVisible ? box.rect : Rect{};
+}
+
+Rect Bounds(const platform::PictureShape& shape) {
+    return shape.picture && shape.tint.a > 0 ? shape.rect : Rect{};
+}
+
+Rect Bounds(const platform::TextShape& text) {
+    if (!text.layout || text.color.a <= 0) return {};
+    return platform::Affine::Translation(text.topLeft).Map(text.layout->InkBounds());
+}
+
+Rect Bounds(const platform::LineShape& line) {
+    Rect bounds;
+    for (const platform::Vec2& point : line.points)
+        bounds = bounds.Union(Rect::Of(point, {}).Grown(line.width / 2));
+    return bounds;
+}
+
+}  // namespace
+
+QRect PixelBounds(const platform::DrawCommand& command) {
+    if (command.opacity <= 0 || !command.transform.IsInvertible()) return {};
+    const Rect own = std::visit([](const auto& shape) { return Bounds(shape); }, command.shape);
+    if (own.IsEmpty()) return {};
+    Rect bounds = command.transform.Map(own).Grown(FRINGE).Intersection(REACH);
+    if (command.clip) bounds = bounds.Intersection(command.clip->rect);
+    const bool hasArea = bounds.width > 0 && bounds.height > 0;  // Not so when a coordinate is NaN.
+    return hasArea ? ToQt(bounds).toAlignedRect() : QRect();
+}
+
+void Damage::Add(QRect area) {
+    if (area.isEmpty()) return;
+    const auto overlaps = [&](const QRect& other) { return other.intersects(area); };
+    for (auto other = areas.end(); (other = std::ranges::find_if(areas, overlaps)) != areas.end();) {
+        area |= *other;
+        areas.erase(other);
+    }
+    areas.push_back(area);
+    if (areas.size() > MOST_AREAS) areas = {std::reduce(areas.begin(), areas.end(), QRect(), std::bit_or())};
+}
+
+void Damage::AddDifference(const platform::DisplayList& before, const platform::DisplayList& after) {
+    // Leaving out the common end keeps the commands in pairs when some were inserted or removed.
+    const auto [beforeEnd, afterEnd] =
+        std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend());
+    const std::span old(before.begin(), beforeEnd.base());
+    const std::span fresh(after.begin(), afterEnd.base());
+    for (std::size_t i = 0; i < std::max(old.size(), fresh.size()); ++i) {
+        if (i < old.size() && i < fresh.size() && old[i] == fresh[i]) continue;
+        if (i < old.size()) Add(PixelBounds(old[i]));
+        if (i < fresh.size()) Add(PixelBounds(fresh[i]));
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,163 @@
+#include "desktop/painting/ShapePainter.h"
+
+#include <QPainterPath>
+#include <cmath>
+#include <span>
+
+#include "desktop/painting/Conversions.h"
+#include "desktop/painting/Gradients.h"
+#include "desktop/painting/ShapedText.h"
+#include "desktop/painting/SvgPicture.h"
+
+namespace desktop {
+namespace {
+
+constexpr QSize LARGEST_RASTER{RasterCache::LONGEST_SIDE, RasterCache::LONGEST_SIDE};
+
+QSize WholePixels(QSizeF size) {
+    return size.boundedTo(LARGEST_RASTER).toSize().expandedTo({1, 1});
+}
+
+/// The next size up in steps of the square root of two, so that an animation needs only a few rasters.
+QSize DraftSize(QSizeF size) {
+    const auto stepUp = [](qreal side) { return std::exp2(std::ceil(2 * std::log2(side)) / 2); };
+    return WholePixels({stepUp(size.width()), stepUp(size.height())});
+}
+
+bool FitsARaster(QSizeF size) {
+    return std::max(size.width(), size.height()) <= RasterCache::LONGEST_SIDE;
+}
+
+QImage Tinted(QImage image, QRgb tint) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                      qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+    }
+    return image;
+}
+
+QImage RasterOf(const SvgPicture& picture, QSize size, QColor tint, RasterCache& rasters) {
+    const QImage plain = rasters.Get(picture.Path(), size, [&] { return picture.Rasterise(size); });
+    if (tint == Qt::white) return plain;
+    return rasters.Get(picture.Path() + tint.name(), size, [&] { return Tinted(plain, tint.rgb()); });
+}
+
+QString NameOf(const platform::Fill& gradient) {
+    return ToQt(gradient.color).name(QColor::HexArgb) + ToQt(*gradient.fadeTo).name(QColor::HexArgb) +
+           QString::number(static_cast<int>(gradient.direction));
+}
+
+QBrush BrushOf(const platform::Fill& fill) {
+    return fill.fadeTo ? GradientBrush(fill) : ToQt(fill.color);
+}
+
+QPainterPath Outline(const QRectF& rect, qreal radius) {
+    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
+    QPainterPath path;
+    if (!rect.isEmpty()) path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+bool IsCircle(const platform::BoxShape& box) {
+    return 2 * box.radius >= 0.99f * std::max(box.rect.width, box.rect.height);
+}
+
+}  // namespace
+
+QRect SnapToPixels(const QRectF& rect) {
+    const QPoint topLeft = rect.topLeft().toPoint();
+    const QPoint extent = rect.bottomRight().toPoint() - topLeft;
+    return {topLeft, QSize(extent.x(), extent.y())};
+}
+
+ShapePainter::Quality ShapePainter::Paint(const platform::DrawCommand& command) {
+    quality = Quality::Final;
+    transform = ToQt(command.transform);
+    painter.setTransform(transform);
+    painter.setOpacity(command.opacity);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    std::visit([this](const auto& shape) { Draw(shape); }, command.shape);
+    painter.resetTransform();
+    painter.setOpacity(1);
+    return quality;
+}
+
+void ShapePainter::Draw(const platform::BoxShape& box) {
+    const qreal scale = transform.m11();
+    const bool isStretched =
+        box.radius + box.borderWidth > 0 && std::abs(transform.m22() / scale - 1) > 0.001;
+    if (!IsUpright() || isStretched)
+        return DrawBox(box, BrushOf(box.fill), ToQt(box.rect), box.radius, box.borderWidth);
+
+    QRectF rect = transform.mapRect(ToQt(box.rect));
+    // A circle has no straight edge to keep sharp, and it would tremble as it grew.
+    if (!IsCircle(box)) {
+        const QRect snapped = SnapToPixels(rect);
+        rect = QRect(snapped.topLeft(), snapped.size().expandedTo({1, 1}));
+    }
+    const qreal borderWidth = box.borderWidth > 0 ? std::max(std::round(box.borderWidth * scale), 1.0) : 0;
+    painter.resetTransform();
+    DrawBox(box, UprightBrush(box, rect.toAlignedRect()), rect, box.radius * scale, borderWidth);
+}
+
+void ShapePainter::DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect,
+                           qreal radius, qreal borderWidth) {
+    QPainterPath outline = Outline(rect, radius);
+    if (box.fill.color.a > 0 || box.fill.fadeTo) painter.fillPath(outline, brush);
+    if (borderWidth <= 0 || box.border.a <= 0) return;
+    outline.addPath(Outline(rect - QMarginsF(1, 1, 1, 1) * borderWidth, radius - borderWidth));
+    painter.fillPath(outline, ToQt(box.border));
+}
+
+QBrush ShapePainter::UprightBrush(const platform::BoxShape& box, const QRect& pixels) {
+    const platform::Fill& fill = box.fill;
+    const QSize tileSize = GradientTileSize(fill, pixels.size());
+    if (!fill.fadeTo || !FitsARaster(tileSize)) return BrushOf(fill);
+
+    const QString name = NameOf(fill);
+    if (rasters.IsScaling(name, SizeInPixels(box.rect))) {
+        quality = Quality::Draft;
+        return GradientBrush(fill);
+    }
+    QBrush brush(rasters.Get(name, tileSize, [&] { return GradientTile(fill, tileSize); }));
+    brush.setTransform(QTransform::fromTranslate(pixels.x(), pixels.y()));
+    return brush;
+}
+
+void ShapePainter::Draw(const platform::PictureShape& shape) {
+    const auto& picture = dynamic_cast<const SvgPicture&>(*shape.picture);
+    const QSizeF size = SizeInPixels(shape.rect);
+    const bool isScaling = rasters.IsScaling(picture.Path(), size);
+    const QImage raster = RasterOf(picture, isScaling ? DraftSize(size) : WholePixels(size),
+                                   ToQt(shape.tint.WithAlpha(1)), rasters);
+    if (isScaling) quality = Quality::Draft;
+
+    painter.setOpacity(painter.opacity() * shape.tint.a);
+    if (isScaling || !IsUpright() || !FitsARaster(size)) return painter.drawImage(ToQt(shape.rect), raster);
+    painter.resetTransform();
+    painter.drawImage(transform.map(ToQt(shape.rect.Min())).toPoint(), raster);
+}
+
+void ShapePainter::Draw(const platform::TextShape& text) {
+    painter.translate(ToQt(text.topLeft));
+    dynamic_cast<const ShapedText&>(*text.layout).Paint(painter, text.color);
+}
+
+void ShapePainter::Draw(const platform::LineShape& line) {
+    QPolygonF points;
+    for (const platform::Vec2& point : line.points) points.append(ToQt(point));
+    painter.setPen(QPen(ToQt(line.color), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (points.size() == 1) return painter.drawPoint(points.front());
+    painter.drawPolyline(points);
+}
+
+bool ShapePainter::IsUpright() const {
+    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+}
+
+QSizeF ShapePainter::SizeInPixels(const platform::Rect& rect) const {
+    return {rect.width * std::hypot(transform.m11(), transform.m12()),
+            rect.height * std::hypot(transform.m21(), transform.m22())};
+}
+
+}  // namespace desktop

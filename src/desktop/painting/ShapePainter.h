@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPainter>
+
+#include "desktop/painting/RasterCache.h"
+#include "platform/Canvas.h"
+
+namespace desktop {
+
+/// The nearest rectangle of whole pixels.
+QRect SnapToPixels(const QRectF& rect);
+
+/// Paints one command, leaving its clip to the caller. Upright boxes and pictures are snapped to whole
+/// pixels.
+class ShapePainter {
+public:
+    /// A draft is a quick likeness of something that is being scaled. It should be painted again.
+    enum class Quality { Final, Draft };
+
+    ShapePainter(QPainter& painter, RasterCache& rasters) : painter(painter), rasters(rasters) {}
+
+    Quality Paint(const platform::DrawCommand& command);
+
+private:
+    void Draw(const platform::BoxShape& box);
+    void Draw(const platform::PictureShape& shape);
+    void Draw(const platform::TextShape& text);
+    void Draw(const platform::LineShape& line);
+
+    void DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect, qreal radius,
+                 qreal borderWidth);
+    QBrush UprightBrush(const platform::BoxShape& box, const QRect& pixels);
+    bool IsUpright() const;
+    QSizeF SizeInPixels(const platform::Rect& rect) const;
+
+    QPainter& painter;
+    RasterCache& rasters;
+    QTransform transform;
+    Quality quality = Quality::Final;
+};
+
+}  // namespace desktop
