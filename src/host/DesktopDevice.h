@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/DesktopWindow.h"
+#include "desktop/SystemBrowser.h"
+#include "desktop/SystemClock.h"
+#include "host/Device.h"
+
+namespace host {
+
+/// The device that people use: a real window, clock and browser. It needs a display, and a process has one.
+class DesktopDevice : public Device {
+public:
+    struct Options {
+        std::string dataFolder;
+        Settings settings;
+        std::string title;
+    };
+
+    explicit DesktopDevice(const Options& options);
+
+    platform::Platform& Platform() { return assembled; }
+    /// To be called before each step of the engine.
+    void Advance(float seconds) { phone.Advance(seconds); }
+
+    desktop::DesktopWindow window;
+    desktop::SystemClock clock;
+
+private:
+    desktop::SystemBrowser browser;
+    platform::Platform assembled = Assemble(window, clock);
+};
+
+}  // namespace host

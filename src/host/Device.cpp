@@ -1,0 +1,32 @@
+#include "host/Device.h"
+
+#include "desktop/Environment.h"
+
+namespace host {
+
+Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& dataFolder,
+               const Settings& settings, platform::DeviceFacts facts)
+    : session(std::move(session)),
+      settings(settings),
+      facts(std::move(facts)),
+      files(dataFolder, desktop::ExecutableFolder()),
+      pictures(files.AppFolder() + "/assets"),
+      phone(settings.phone, events) {
+    if (!settings.systemLanguage.empty()) this->facts.systemLanguage = settings.systemLanguage;
+}
+
+platform::Platform Device::Assemble(platform::Window& window, platform::Clock& clock) {
+    return {.facts = facts,
+            .events = events,
+            .window = window,
+            .screen = phone.screen,
+            .typesetter = typesetter,
+            .pictures = pictures,
+            .files = files,
+            .clock = clock,
+            .permissions = phone.permissions,
+            .browser = phone.browser,
+            .java = phone.java};
+}
+
+}  // namespace host

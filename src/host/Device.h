@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "desktop/DiskFiles.h"
+#include "desktop/QtSession.h"
+#include "desktop/QtTypesetter.h"
+#include "desktop/SvgPictures.h"
+#include "host/Settings.h"
+#include "platform/DeviceFacts.h"
+#include "platform/EventQueue.h"
+#include "platform/Platform.h"
+#include "standins/phone/Phone.h"
+
+namespace host {
+
+/// What a device with a window and one without have in common. A device outlives the app, which can be
+/// launched on it again and again.
+class Device {
+    /// First, because fonts, pictures and windows need it.
+    std::shared_ptr<desktop::QtSession> session;
+
+public:
+    const Settings settings;
+    platform::DeviceFacts facts;
+    platform::EventQueue events;
+    desktop::DiskFiles files;
+    desktop::QtTypesetter typesetter;
+    desktop::SvgPictures pictures;
+    standins::Phone phone;
+
+protected:
+    /// A system language in the settings holds over that of `facts`.
+    Device(std::shared_ptr<desktop::QtSession> session, const std::string& dataFolder,
+           const Settings& settings, platform::DeviceFacts facts);
+    ~Device() = default;
+
+    platform::Platform Assemble(platform::Window& window, platform::Clock& clock);
+};
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "host/HeadlessDevice.h"
+
+namespace host {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(HeadlessDevice, DevicesFollowEachOtherInOneProcessAndShareNothing) {
+    const Settings settings{.phone = {.allPermissions = standins::PermissionState::WillAccept},
+                            .systemLanguage = "th-TH"};
+    for (int round = 0; round < 2; ++round) {
+        HeadlessDevice device({.dataFolder = testing::TempDir(), .settings = settings});
+        const platform::Platform& platform = device.Platform();
+        EXPECT_EQ(platform.facts.systemLanguage, "th-TH");
+        EXPECT_GT(platform.typesetter.Layout({.text = "Breathe"})->Size().x, 0);
+
+        platform.permissions.Request("android.permission.CAMERA");
+        device.Advance(2);
+        EXPECT_EQ(platform.events.TakeAll().size(), 2u);
+        EXPECT_EQ(platform.clock.UtcNow(), standins::VirtualClock::START + 2s);
+    }
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,75 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "host/Settings.h"
+
+namespace host {
+namespace {
+
+using standins::PermissionState;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+class SettingsTest : public testing::Test {
+protected:
+    ~SettingsTest() override { std::filesystem::remove(path); }
+
+    Settings LoadWith(std::string_view overrides) {
+        std::ofstream(path) << overrides;
+        return LoadSettings(path);
+    }
+
+    const std::string path = testing::TempDir() + "settings-" + std::to_string(getpid()) + ".toml";
+};
+
+TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
+    const Settings settings = LoadWith(R"(
+        for_china = true
+        developer.show_move_debug_display = true
+        [phone]
+        sdk_level = 30
+        permissions = { all = "accept", CAMERA = "blocked" }
+    )");
+    EXPECT_TRUE(settings.build.forChina);
+    EXPECT_TRUE(settings.build.developer.showMoveDebugDisplay);
+    EXPECT_FALSE(settings.build.developer.showListenDebugDisplay);
+    EXPECT_TRUE(settings.build.developer.enableExerciseMenuSFX);
+    EXPECT_EQ(settings.phone.sdkLevel, 30);
+    EXPECT_EQ(settings.phone.allPermissions, PermissionState::WillAccept);
+    EXPECT_THAT(settings.phone.permissions,
+                testing::ElementsAre(testing::Pair("android.permission.CAMERA", PermissionState::Blocked)));
+}
+
+TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"for_china = 1", R"("for_china" must be true or false)"},
+        {"[for_china]", R"("for_china" must be true or false)"},
+        {"\nfor_chnia = true", R"(:2: "for_chnia" is not a setting)"},
+        {"[fone]", R"("fone" is not a setting)"},
+        {R"("a\nb" = 1)", R"("a\nb" is not a setting)"},
+        {"phone = 3", R"("phone" must be a section)"},
+        {"phone.sdk_level = 30.0", R"("phone.sdk_level" must be a whole number)"},
+        {"phone.sdk_level = 4294967326", R"("phone.sdk_level" must be a whole number)"},
+        {"phone.system_language = false", R"("phone.system_language" must be a text)"},
+        {"phone.bluetooth = true", R"("phone.bluetooth" must be one of "on", "off", "broken")"},
+        {"phone.permissions.CAMERA = 'no'", R"("phone.permissions.CAMERA" must be one of)"},
+        {"\n\nfor_china =\n", R"(:3: "for_china" is not valid TOML)"},
+        {"for_china = tru\n", R"(:1: "for_china" is not valid TOML)"},
+    };
+    for (const auto& wrong : cases)
+        EXPECT_THAT([&] { LoadWith(wrong.first); },
+                    ThrowsMessage<SettingsError>(AllOf(HasSubstr(wrong.second), Not(HasSubstr("\n")))));
+}
+
+TEST_F(SettingsTest, AnOverrideThatIsNoFileIsAnError) {
+    EXPECT_THAT([&] { LoadSettings(path); }, ThrowsMessage<SettingsError>(HasSubstr(path)));
+    EXPECT_THROW(LoadSettings(testing::TempDir()), SettingsError);
+}
+
+}  // namespace
+}  // namespace host
