@@ -133,11 +133,20 @@ void NativeWindow::wheelEvent(QWheelEvent* event) {
 
 void NativeWindow::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<Key> key = KeyOf(*event)) {
-        if (key == Key::Back && event->isAutoRepeat()) return;
+        if (key == Key::Back && IsRepeat(*event)) return;
         events.Post(platform::KeyEvent{*key, event->modifiers().testFlag(Qt::ShiftModifier)});
     } else if (TypesText(*event)) {
         events.Post(platform::TextEvent{event->text().toStdString()});
     }
+}
+
+void NativeWindow::keyReleaseEvent(QKeyEvent* event) {
+    lastKeyReleaseTime = event->timestamp();
+}
+
+bool NativeWindow::IsRepeat(const QKeyEvent& press) const {
+    // X11 repeats a key as a release and a press at one instant, and Qt does not always see the pair.
+    return press.isAutoRepeat() || press.timestamp() == lastKeyReleaseTime;
 }
 
 void NativeWindow::focusInEvent(QFocusEvent*) {

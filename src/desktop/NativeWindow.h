@@ -37,9 +37,11 @@ private:
     void touchEvent(QTouchEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    bool IsRepeat(const QKeyEvent& press) const;
     void Compose(const QInputMethodEvent& event);
     void Answer(QInputMethodQueryEvent& query) const;
     void SetPaused(bool paused);
@@ -62,6 +64,7 @@ private:
     ImageCanvas canvas;
     std::vector<Contact> contacts;
     std::optional<TextInput> textInput;
+    std::optional<quint64> lastKeyReleaseTime;
     bool isPaused = false;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/QtSession.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <clocale>
 
 #include "platform/Log.h"
@@ -10,6 +11,8 @@ namespace {
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     using platform::LogLevel;
+    // Said at every start in a container, about a folder that the app does not use.
+    if (message.contains("XDG_RUNTIME_DIR")) return;
     const bool isError = type == QtCriticalMsg || type == QtFatalMsg;
     const LogLevel level = isError                ? LogLevel::Error
                            : type == QtWarningMsg ? LogLevel::Warning
@@ -33,6 +36,8 @@ QtSession::QtSession(Mode mode) {
     qInstallMessageHandler(LogQtMessage);
     application = std::make_unique<Application>(mode);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt shares out even small fills among this pool, and waking more threads costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     // Qt has just adopted the user's locale, which may write numbers with a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
 }

@@ -1,0 +1,128 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "desktop/DiskFiles.h"
+#include "desktop/OffscreenWindow.h"
+#include "desktop/QtTypesetter.h"
+#include "desktop/SvgPictures.h"
+
+namespace desktop {
+namespace {
+
+using namespace platform;
+
+constexpr Color RED{1, 0, 0};
+constexpr Color BLUE{0, 0, 1};
+constexpr Rect WHOLE{0, 0, 100, 100};
+
+DrawCommand Box(Rect rect, Color color) {
+    return {BoxShape{.rect = rect, .fill = {color}}};
+}
+
+struct CanvasTest : testing::Test {
+    CanvasTest() {
+        StartQtOnce();
+        DiskFiles files(folder.path, folder.path);
+        files.CreateFolder(folder.path + "/art");
+        files.Replace(folder.path + "/art/half.svg",
+                      R"(<svg viewBox="0 0 2 2"><rect width="1" height="2" fill="#fff"/></svg>)");
+    }
+
+    void Show(DisplayList frame) { window.Surface().Show(std::move(frame)); }
+
+    /// The greatest difference in any colour part from a new window's picture of the frame.
+    float DifferenceFromFresh(DisplayList frame) const {
+        OffscreenWindow fresh(window.Size());
+        fresh.Surface().Show(std::move(frame));
+        float greatest = 0;
+        for (int y = 0; y < WHOLE.height; ++y) {
+            for (int x = 0; x < WHOLE.width; ++x) {
+                const Color a = window.PixelAt({x, y});
+                const Color b = fresh.PixelAt({x, y});
+                greatest =
+                    std::max({greatest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return greatest;
+    }
+
+    ScratchFolder folder;
+    SvgPictures pictures{folder.path};
+    OffscreenWindow window{WHOLE.Size()};
+};
+
+TEST_F(CanvasTest, AnEqualFrameIsNotPaintedUnlessItMustBe) {
+    const DisplayList frame{Box(WHOLE, RED)};
+    Show(frame);
+    Show(frame);
+    Show({frame[0], Box({200, 0, 10, 10}, BLUE)});
+    EXPECT_EQ(window.PaintedFrames(), 1);
+    window.Invalidate();
+    Show(frame);
+    EXPECT_EQ(window.PaintedFrames(), 2);
+    window.Resize({50, 50});
+    Show(frame);
+    EXPECT_EQ(window.PixelAt({49, 49}), RED);
+}
+
+TEST_F(CanvasTest, RepaintingOnlyTheDamageLeavesNoTraces) {
+    const auto text =
+        QtTypesetter().Layout({.text = "Ẫjที่", .font = {{"Inter"}}, .size = 24, .lineHeight = 0.5f});
+    const DisplayList things{
+        {TextShape{text, {20, 30}}},
+        {LineShape{{{10, 80}, {50, 60}, {70, 90}}, 7}},
+        {.shape = BoxShape{{0, 0, 60, 60}, 9, {RED, BLUE}, WHITE, 2},
+         .opacity = 0.5f,
+         .clip = Clip{{9, 9, 50, 50}, 20}},
+        {PictureShape{pictures.Load("half"), {60, 10, 30, 30}}},
+    };
+    for (std::size_t step = 0; step < 24; ++step) {
+        DisplayList frame = things;
+        frame[step / 6].transform =
+            Affine::Translation({step * 0.7f, step * -0.3f}) * Affine::Rotation(step % 2 * 10);
+        if (step % 5 == 4) frame.erase(frame.begin() + step % 4);
+        if (step > 8) frame.insert(frame.begin(), {BoxShape{.rect = WHOLE, .fill = {BLACK, BLUE}}});
+        Show(frame);
+        EXPECT_LT(DifferenceFromFresh(frame), 0.05f) << "step " << step;
+    }
+}
+
+TEST_F(CanvasTest, ARoundedClipIsSmoothAndSparesWhatLiesBehind) {
+    Show({Box(WHOLE, BLUE), {.shape = Box(WHOLE, RED).shape, .clip = Clip{{10, 10, 80, 80}, 30}}});
+    EXPECT_EQ(window.PixelAt({9, 50}), BLUE);
+    EXPECT_EQ(window.PixelAt({10, 50}), RED);
+    EXPECT_EQ(window.PixelAt({85, 85}), BLUE);
+    // The arc crosses the diagonal at 40 - 30 / sqrt(2) = 18.8.
+    const Color edge = window.PixelAt({18, 18});
+    EXPECT_NEAR(edge.r, 0.1, 0.07);
+    EXPECT_NEAR(edge.r + edge.b, 1, 0.01);
+}
+
+TEST_F(CanvasTest, ATintMultipliesOnlyItsOwnUseOfAPicture) {
+    const auto half = pictures.Load("half");
+    Show({{PictureShape{half, {0, 0, 20, 20}, {1, 0.5f, 0, 0.5f}}}, {PictureShape{half, {50, 0, 20, 20}}}});
+    EXPECT_NEAR(window.PixelAt({5, 5}).r, 0.5, 0.01);
+    EXPECT_NEAR(window.PixelAt({5, 5}).g, 0.25, 0.01);
+    EXPECT_EQ(window.PixelAt({15, 5}), BLACK);
+    EXPECT_EQ(window.PixelAt({55, 5}), WHITE);
+    EXPECT_THROW(pictures.Load("missing"), FileError);
+}
+
+TEST_F(CanvasTest, APictureTurnsSharpWhenItStopsGrowing) {
+    DisplayList frame;
+    for (const float side : {70, 72, 74}) {
+        frame = {{PictureShape{pictures.Load("half"), {0.3f, 0, side, side}}}};
+        Show(frame);
+    }
+    ASSERT_GT(DifferenceFromFresh(frame), 0);
+    Show(frame);
+    EXPECT_EQ(DifferenceFromFresh(frame), 0);
+    const int painted = window.PaintedFrames();
+    Show(frame);
+    EXPECT_EQ(window.PaintedFrames(), painted);
+}
+
+}  // namespace
+}  // namespace desktop
