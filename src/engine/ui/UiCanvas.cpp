@@ -1,0 +1,86 @@
+#include "engine/ui/UiCanvas.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/controls/PointerHandler.h"
+#include "engine/ui/graphics/AlphaGroup.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "platform/Window.h"
+
+namespace engine {
+namespace {
+
+void DrawTree(const Object& object, const Affine& parentToPixels, Painter painter) {
+    if (!object.IsActive()) return;
+    const Affine toPixels = parentToPixels * object.Transform().ToParent();
+    painter.MoveTo(object.Transform().LocalRect(), toPixels);
+    object.ForEachEnabled<PaintEffect>([&](const PaintEffect& effect) { effect.Apply(painter); });
+    if (!painter.LeavesMarks()) return;
+
+    object.ForEachEnabled<Graphic>([&](const Graphic& graphic) { graphic.Paint(painter); });
+    for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), toPixels, painter);
+}
+
+void LayOutTree(const Object& object) {
+    if (!object.IsActive()) return;
+    object.ForEachEnabled<LayoutGroup>([](LayoutGroup& group) { group.Arrange(); });
+    for (int i = 0; i < object.ChildCount(); ++i) LayOutTree(object.Child(i));
+}
+
+Object* HitTestTree(Object& object, Vec2 pointInParent) {
+    if (!object.IsActive()) return nullptr;
+    const Affine toParent = object.Transform().ToParent();
+    if (!toParent.IsInvertible()) return nullptr;
+    const Vec2 point = toParent.Inverse().Map(pointInParent);
+    const bool inside = object.Transform().LocalRect().Contains(point);
+
+    bool reachable = true;
+    object.ForEachEnabled<AlphaGroup>([&](const AlphaGroup& group) { reachable &= group.catchesTouches; });
+    object.ForEachEnabled<Mask>([&](const Mask&) { reachable &= inside; });
+    if (!reachable) return nullptr;
+
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        if (Object* hit = HitTestTree(object.Child(i), point)) return hit;
+    }
+    bool handles = false;
+    object.ForEachEnabled<PointerHandler>([&](const PointerHandler&) { handles = true; });
+    return inside && handles ? &object : nullptr;
+}
+
+}  // namespace
+
+float PixelsPerUnit() {
+    const Vec2 ratio = Device().window.Size() / REFERENCE_CANVAS;
+    return std::min(ratio.x, ratio.y);
+}
+
+Vec2 CanvasSize() {
+    return Device().window.Size() / PixelsPerUnit();
+}
+
+Affine CanvasToPixels() {
+    const float scale = PixelsPerUnit();
+    return Affine::Translation({0, Device().window.Size().y}) * Affine::Scale({scale, -scale});
+}
+
+void UiCanvas::Draw(platform::DisplayList& frame) const {
+    DrawTree(Owner(), CanvasToPixels(), Painter(frame));
+}
+
+void UiCanvas::UpdateLayout() {
+    FitScreen();
+    LayOutTree(Owner());
+}
+
+Object* UiCanvas::HitTest(Vec2 point) const {
+    return HitTestTree(Owner(), point);
+}
+
+void UiCanvas::FitScreen() {
+    Transform().Place(anchor::BOTTOM_LEFT, CanvasSize());
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Basics.h"
+#include "engine/ui/Layer.h"
+#include "engine/ui/controls/KeyboardTarget.h"
+#include "engine/ui/controls/PointerRouter.h"
+#include "platform/EventQueue.h"
+
+namespace engine {
+
+/// The screen as a whole: its layers, their layout, and who gets the fingers and the keyboard.
+class UiSystem {
+public:
+    void Add(Layer& layer);
+    void Remove(Layer& layer);
+
+    void InvalidateLayout() { layoutIsStale = true; }
+    /// The engine does this each frame; call it to read sizes right after a change.
+    void UpdateLayout();
+
+    /// The topmost object that takes a touch at this point, in canvas units.
+    Object* HitTest(Vec2 point) const;
+
+    KeyboardTarget* Focused() const { return focused.Get(); }
+    /// Null takes the keyboard away.
+    void Focus(KeyboardTarget* target);
+
+private:
+    friend class Engine;
+
+    platform::DisplayList Draw() const;
+
+    void Handle(const platform::TouchEvent& touch);
+    void Handle(const platform::WheelEvent& wheel);
+    /// True when the focused control used the key.
+    bool Handle(const platform::KeyEvent& key);
+    void Handle(const platform::TextEvent& text);
+    void Handle(const platform::CompositionEvent& composition);
+
+    std::vector<Layer*> layers;
+    PointerRouter pointers;
+    Ref<KeyboardTarget> focused;
+    Vec2 laidOutScreenSize;
+    bool layoutIsStale = true;
+};
+
+UiSystem& Ui();
+
+}  // namespace engine

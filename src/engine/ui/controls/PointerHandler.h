@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Basics.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// One finger's doing, in canvas units.
+struct PointerEvent {
+    Vec2 position;
+    Vec2 pressPosition;
+    /// Since the last drag event; for the first, since the press.
+    Vec2 delta;
+};
+
+/// Makes its object's rectangle take touches, and hides what lies under it from them. Graphics never do.
+/// All handlers on one object get the same events.
+class PointerHandler : public Component {
+public:
+    virtual void OnPointerDown(const PointerEvent&) {}
+    /// Also when the press turns into a drag of something around it.
+    virtual void OnPointerUp(const PointerEvent&) {}
+    /// Pressed and released here, without a drag.
+    virtual void OnClick(const PointerEvent&) {}
+    /// A press on this object or on anything below it.
+    virtual void OnPressWithin() {}
+
+    /// A drag goes to the nearest object, from the pressed one upward, with a handler that takes it.
+    virtual bool TakesDrag(Vec2 /*direction*/) const { return false; }
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+
+    /// Goes upward like a drag, until a handler returns true.
+    virtual bool OnWheel(Vec2 /*notches*/) { return false; }
+};
+
+/// Only swallows touches.
+class InputBlocker : public PointerHandler {};
+
+}  // namespace engine

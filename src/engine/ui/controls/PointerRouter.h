@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ui/controls/PointerHandler.h"
+
+namespace engine {
+
+/// Turns each finger's touches into presses, clicks and drags on the pointer handlers.
+class PointerRouter {
+public:
+    void Press(int finger, Vec2 point, Object* hit);
+    void Move(int finger, Vec2 point);
+    /// `hit` is null for a cancelled touch, which never clicks.
+    void Release(int finger, Vec2 point, Object* hit);
+
+    static void Wheel(Vec2 notches, Object* hit);
+
+private:
+    struct Gesture {
+        Ref<Object> pressed;
+        Ref<Object> dragged;
+        Vec2 pressPosition;
+        Vec2 lastDragPosition;
+
+        PointerEvent At(Vec2 point) const { return {point, pressPosition, point - lastDragPosition}; }
+    };
+
+    static void TryBeginDrag(Gesture& gesture, const PointerEvent& event);
+
+    std::map<int, Gesture> gestures;
+};
+
+}  // namespace engine

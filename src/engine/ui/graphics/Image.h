@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Sprite.h"
+
+namespace engine {
+
+/// A sprite, multiplied by the colour. Without a sprite it draws nothing.
+class Image : public Graphic {
+public:
+    enum class Fit { Contain, Cover, Stretch };
+
+    explicit Image(Sprite sprite = {}, Fit fit = Fit::Contain) : sprite(std::move(sprite)), fit(fit) {}
+
+    Sprite sprite;
+    Fit fit;
+
+    void Paint(const Painter& painter) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/graphics/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t CACHED_LAYOUTS = 8;
+constexpr float TOLERANCE = 0.5f;
+
+bool Fits(const platform::TextLayout& layout, Vec2 box) {
+    const Vec2 excess = layout.Size() - box;
+    return excess.x <= TOLERANCE && excess.y <= TOLERANCE && !layout.SplitsAWord();
+}
+
+float HorizontalPlace(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+
+}  // namespace
+
+void Label::SetText(std::string value) {
+    if (text == value) return;
+    text = std::move(value);
+    Invalidate();
+}
+
+void Label::SetStyle(LabelStyle value) {
+    if (style == value) return;
+    style = std::move(value);
+    Invalidate();
+}
+
+void Label::SetFont(Font font) {
+    LabelStyle changed = style;
+    changed.font = std::move(font);
+    SetStyle(std::move(changed));
+}
+
+void Label::SetFontSize(float size) {
+    LabelStyle changed = style;
+    changed.size = size;
+    SetStyle(std::move(changed));
+}
+
+bool Label::IsCutOff() const {
+    return !text.empty() && !Fits(Fitted(), Transform().Size());
+}
+
+float Label::PreferredWidth() const {
+    // Rounded up, so that a text given exactly this width does not wrap.
+    return std::ceil(LayoutAt(LargestSize(), std::nullopt)->Size().x + TOLERANCE);
+}
+
+float Label::PreferredHeight(float width) const {
+    return LayoutAt(LargestSize(), width)->Size().y;
+}
+
+void Label::Paint(const Painter& painter) const {
+    if (text.empty()) return;
+    const Vec2 slack = painter.Bounds().Size() - Fitted().Size();
+    const Vec2 place{style.wraps ? 0 : HorizontalPlace(style.align), style.verticalPlace};
+    painter.Draw(platform::TextShape{fitted, slack * place, color});
+}
+
+Label::Layout Label::LayoutAt(float size, std::optional<float> width) const {
+    if (!style.wraps) width.reset();
+    for (const CachedLayout& cached : cache) {
+        if (cached.size == size && cached.wrapWidth == width) return cached.layout;
+    }
+    StyledText styled = Styled();
+    Layout layout =
+        Device().typesetter.Layout({.text = std::move(styled.text),
+                                    .spans = std::move(styled.spans),
+                                    .font = {style.font.families, style.weight.value_or(style.font.weight)},
+                                    .size = size,
+                                    .lineHeight = style.lineHeight,
+                                    .wrapWidth = width,
+                                    .align = style.align,
+                                    .tabularDigits = style.tabularDigits});
+    if (cache.size() == CACHED_LAYOUTS) cache.erase(cache.begin());
+    cache.push_back({size, width, layout});
+    return layout;
+}
+
+const platform::TextLayout& Label::Fitted() const {
+    const Vec2 box = Transform().Size();
+    if (fitted && fittedTo == box) return *fitted;
+
+    float size = LargestSize();
+    const float smallest = style.bestFit ? style.bestFit->minSize : size;
+    fitted = LayoutAt(size, box.x);
+    while (size > smallest && !Fits(*fitted, box)) {
+        size = std::max(size - 1, smallest);
+        fitted = LayoutAt(size, box.x);
+    }
+    fittedTo = box;
+    return *fitted;
+}
+
+void Label::Invalidate() {
+    cache.clear();
+    fitted.reset();
+    Owner().InvalidateLayout();
+}
+
+}  // namespace engine
