@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/AlphaGroup.h"
+#include "engine/ui/graphics/Box.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/Mask.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+Object& Wishing(Object& parent, const LayoutWish& wish) {
+    return parent.AddChild("Item", [&](Object& item) { item.Add<LayoutElement>(wish); });
+}
+
+Rect WorldRectOf(const Object& object) {
+    Ui().UpdateLayout();
+    return object.Transform().WorldRect();
+}
+
+TEST(UiCanvas, GrowsAlongTheSideThatExceedsNineBySixteen) {
+    Stage stage({.size = {810, 1800}});
+    EXPECT_EQ(WorldRectOf(stage.Canvas()), (Rect{0, 0, 405, 900}));
+    stage.device.window.Resize({1080, 1440});
+    EXPECT_EQ(WorldRectOf(stage.Canvas()), (Rect{0, 0, 540, 720}));
+}
+
+TEST(UiCanvas, PaintsWithYUpwardAndOnlyWhenSomethingChanged) {
+    Stage stage({.size = {405, 720}});
+    stage.device.window.SetLive(true);
+    Object& corner = stage.Canvas().AddChild("Corner");
+    corner.Transform().Place(anchor::BOTTOM_LEFT, {100, 100});
+    Box& box = corner.Add<Box>(BoxStyle{.color = WHITE});
+    stage.RunFrames(5);
+    EXPECT_EQ(stage.device.window.PixelAt({50, 670}), WHITE);
+    EXPECT_EQ(stage.device.window.PixelAt({50, 50}), BLACK);
+    box.color = {1, 0, 0};
+    stage.RunFrames(5);
+    EXPECT_EQ(stage.device.window.PaintedFrames(), 2);
+}
+
+TEST(LayoutGroup, SharesSpareRoomAndClosesUpAroundHiddenChildren) {
+    Stage stage({.size = {405, 720}});
+    Object& column = stage.Canvas().AddChild("Column");
+    column.Add<LayoutGroup>(Axis::Vertical, LayoutRules{.padding = Insets::All(10), .spacing = 20});
+    Object& head = Wishing(column, {.width = 85, .height = 100});
+    Object& row = Wishing(column, {.flex = 1});
+    row.Add<LayoutGroup>(Axis::Horizontal, LayoutRules{.spacing = 5});
+    Wishing(row, {.width = 75, .height = 40});
+    Wishing(row, {.height = 40, .flex = 1});
+    Object& wide = Wishing(row, {.flex = 2, .align = Align::Stretch});
+
+    EXPECT_EQ(WorldRectOf(head), (Rect{160, 610, 85, 100}));
+    EXPECT_EQ(WorldRectOf(wide), (Rect{195, 10, 200, 580}));
+    head.SetActive(false);
+    EXPECT_EQ(WorldRectOf(wide), (Rect{195, 10, 200, 700}));
+}
+
+TEST(Label, WrapsInALayoutAndShrinksToFitABox) {
+    Stage stage;
+    Object& column = stage.Canvas().AddChild("Column");
+    column.Transform().Place(anchor::TOP, {120, 0});
+    auto& group = column.Add<LayoutGroup>(Axis::Vertical, LayoutRules{.fit = LayoutRules::Fit::Content});
+    LabelStyle style{.font = {{"Inter"}}, .size = 20, .lineHeight = 1.5f};
+    auto& label = column.AddChild("Text").Add<Label>(style);
+    label.SetText("Breathe slowly now");
+    EXPECT_NEAR(WorldRectOf(column).height, 60, 0.01);
+    EXPECT_FALSE(label.IsCutOff());
+
+    group.SetEnabled(false);
+    label.Transform().SetSizeDelta({120, 30});
+    EXPECT_TRUE(label.IsCutOff());
+    style.bestFit = BestFit{10, 20};
+    label.SetStyle(style);
+    EXPECT_FALSE(label.IsCutOff());
+}
+
+TEST(Markup, ReadsKnownTagsAndLeavesTheRest) {
+    const StyledText styled = ParseMarkup("<b>a<color=#FF0000>bc</color></b></b><i><color=#12>");
+    EXPECT_EQ(styled.text, "abc</b><i><color=#12>");
+    EXPECT_THAT(styled.spans, testing::ElementsAre(platform::TextSpan{0, 1, true},
+                                                   platform::TextSpan{1, 3, true, false, Color{1, 0, 0}}));
+}
+
+class Touches : public testing::Test {
+protected:
+    Touches() {
+        button.Transform().Place(anchor::BOTTOM_LEFT, {100, 100});
+        button.onClick.Add(button, [this] { ++clicks; });
+    }
+
+    int ClicksOfATap() {
+        stage.Tap(Vec2{50, 50});
+        return std::exchange(clicks, 0);
+    }
+
+    Stage stage;
+    Object& panel = stage.Canvas().AddChild("Panel");
+    Button& button = panel.AddChild("Button").Add<Button>();
+    int clicks = 0;
+};
+
+TEST_F(Touches, GroupsMasksAndBlockersDecideWhatATapReaches) {
+    auto& group = panel.Add<AlphaGroup>();
+    EXPECT_EQ(ClicksOfATap(), 1);
+    group.interactable = false;
+    EXPECT_EQ(ClicksOfATap(), 0);
+    group.interactable = true;
+
+    Object& cover = stage.Canvas().AddChild("Cover");
+    cover.Add<InputBlocker>();
+    EXPECT_EQ(ClicksOfATap(), 0);
+    cover.Add<AlphaGroup>().catchesTouches = false;
+    EXPECT_EQ(ClicksOfATap(), 1);
+
+    panel.Transform().Place(anchor::BOTTOM_LEFT, {40, 40});
+    panel.Add<Mask>();
+    EXPECT_EQ(ClicksOfATap(), 0);
+}
+
+TEST_F(Touches, ADragAroundAButtonTakesThePressFromIt) {
+    struct Slider : PointerHandler {
+        float travel = 0;
+        bool TakesDrag(Vec2 direction) const override { return direction.x != 0; }
+        void OnDrag(const PointerEvent& event) override { travel += event.delta.x; }
+    };
+    const auto& slider = panel.Add<Slider>();
+    stage.Drag({20, 50}, {80, 50}, 1s);
+    EXPECT_NEAR(slider.travel, 60, 0.01);
+    stage.Drag({50, 50}, {50, 300}, 1s);
+    EXPECT_EQ(clicks, 0);
+    stage.Drag({50, 20}, {50, 80}, 1s);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Touches, WithoutMultitouchASecondFingerDoesNotExist) {
+    Input().SetMultitouch(false);
+    stage.Press({300, 300}, 1);
+    EXPECT_EQ(ClicksOfATap(), 0);
+    EXPECT_TRUE(Input().IsPointerDown());
+    Input().SetMultitouch(true);
+    EXPECT_EQ(ClicksOfATap(), 1);
+}
+
+TEST(Animator, FollowsItsParametersAndHoldsTheLastPose) {
+    Stage stage;
+    auto& animator = stage.Add<Animator>();
+    float pose = -1;
+    animator.AddState({.name = "Idle"});
+    animator.AddState({.name = "Open", .seconds = 2, .pose = [&](float progress) { pose = progress; }});
+    animator.AddTransition(
+        {.to = "Open", .when = [](const Animator& it) { return it.GetInteger("Page") == 1; }});
+    stage.Run(1s);
+    EXPECT_EQ(pose, -1);
+    animator.SetInteger("Page", 1);
+    stage.Run(1s);
+    EXPECT_NEAR(pose, 0.5, 0.001);
+    stage.Run(2s);
+    EXPECT_EQ(pose, 1);
+}
+
+}  // namespace
+}  // namespace engine
