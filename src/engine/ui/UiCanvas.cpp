@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/controls/PointerHandler.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Mask.h"
@@ -28,6 +29,7 @@ void LayOutTree(const Object& object) {
     if (!object.IsActive()) return;
     object.ForEachEnabled<LayoutGroup>([](LayoutGroup& group) { group.Arrange(); });
     for (int i = 0; i < object.ChildCount(); ++i) LayOutTree(object.Child(i));
+    object.ForEachEnabled<ScrollView>([](ScrollView& view) { view.FollowLayout(); });
 }
 
 Object* HitTestTree(Object& object, Vec2 pointInParent) {

@@ -22,8 +22,8 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// Pressed and released here, without a drag.
     virtual void OnClick(const PointerEvent&) {}
-    /// A press on this object or on anything below it.
-    virtual void OnPressWithin() {}
+    /// Asked at a press on this object or on anything below it. True takes the press from what was hit.
+    virtual bool InterceptsPress() { return false; }
 
     /// A drag goes to the nearest object, from the pressed one upward, with a handler that takes it.
     virtual bool TakesDrag(Vec2 /*direction*/) const { return false; }

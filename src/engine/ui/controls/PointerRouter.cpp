@@ -31,12 +31,9 @@ Object* Bubble(Object* start, auto accepts) {
 }  // namespace
 
 void PointerRouter::Press(int finger, Vec2 point, Object* hit) {
-    const Gesture& gesture = gestures[finger] = {hit, nullptr, point, point};
-    Bubble(hit, [](PointerHandler& handler) {
-        handler.OnPressWithin();
-        return false;
-    });
-    Send(hit, &PointerHandler::OnPointerDown, gesture.At(point));
+    Object* interceptor = Bubble(hit, [](PointerHandler& handler) { return handler.InterceptsPress(); });
+    const Gesture& gesture = gestures[finger] = {interceptor ? interceptor : hit, nullptr, point, point};
+    Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.At(point));
 }
 
 void PointerRouter::Move(int finger, Vec2 point) {
