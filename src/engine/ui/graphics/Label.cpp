@@ -47,7 +47,20 @@ void Label::SetFontSize(float size) {
 }
 
 bool Label::IsCutOff() const {
-    return !text.empty() && !Fits(Fitted(), Transform().Size());
+    return !text.empty() && !scroll && !Fits(Fitted(), Transform().Size());
+}
+
+Rect Label::CaretAt(std::size_t position) const {
+    const Rect caret = Fitted().CaretAt(position);
+    return Rect::Of(caret.Min() + TextOrigin(), caret.Size());
+}
+
+void Label::ScrollTo(std::size_t position, float caretWidth) {
+    const float room = std::max(0.0f, Transform().Size().x - caretWidth);
+    const float caret = Fitted().CaretAt(position).x;
+    // The last caret lies beyond the layout's width when the line ends in spaces.
+    const float length = std::max(Fitted().Size().x, Fitted().CaretAt(text.size()).x);
+    scroll = std::max(0.0f, std::min(std::clamp(scroll.value_or(0), caret - room, caret), length - room));
 }
 
 float Label::PreferredWidth() const {
@@ -61,9 +74,20 @@ float Label::PreferredHeight(float width) const {
 
 void Label::Paint(const Painter& painter) const {
     if (text.empty()) return;
-    const Vec2 slack = painter.Bounds().Size() - Fitted().Size();
-    const Vec2 place{style.wraps ? 0 : HorizontalPlace(style.align), style.verticalPlace};
-    painter.Draw(platform::TextShape{fitted, slack * place, color});
+    const Vec2 origin = TextOrigin();
+    Painter window = painter;
+    if (scroll) {
+        // Only the sides cut: accents may stand above the line.
+        const Rect box = painter.Bounds();
+        window.ClipTo({0, -style.size, box.width, box.height + 2 * style.size});
+    }
+    window.Draw(platform::TextShape{fitted, origin, color});
+}
+
+Vec2 Label::TextOrigin() const {
+    const Vec2 slack = Transform().Size() - Fitted().Size();
+    const Vec2 origin = slack * Vec2{style.wraps ? 0 : HorizontalPlace(style.align), style.verticalPlace};
+    return scroll ? Vec2{std::max(0.0f, origin.x) - *scroll, origin.y} : origin;
 }
 
 Label::Layout Label::LayoutAt(float size, std::optional<float> width) const {

@@ -59,6 +59,14 @@ public:
     bool IsCutOff() const;
     bool LacksGlyphs() const { return Fitted().LacksGlyphs(); }
 
+    /// As in `TextLayout`, but from the top left corner of the rectangle.
+    Rect CaretAt(std::size_t position) const;
+    std::size_t PositionAt(Vec2 point) const { return Fitted().PositionAt(point - TextOrigin()); }
+
+    /// Either makes the rectangle a window on a longer line, which then does not count as cut off.
+    void ScrollToStart() { scroll = 0; }
+    void ScrollTo(std::size_t position, float caretWidth);
+
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Paint(const Painter& painter) const override;
@@ -77,10 +85,12 @@ private:
     float LargestSize() const { return style.bestFit ? style.bestFit->maxSize : style.size; }
     Layout LayoutAt(float size, std::optional<float> width) const;
     const platform::TextLayout& Fitted() const;
+    Vec2 TextOrigin() const;
     void Invalidate();
 
     std::string text;
     LabelStyle style;
+    std::optional<float> scroll;
     mutable std::vector<CachedLayout> cache;
     mutable Layout fitted;
     mutable Vec2 fittedTo;
