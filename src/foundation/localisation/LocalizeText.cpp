@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/controls/InputField.h"
 #include "formats/Text.h"
 #include "foundation/localisation/Constants.h"
 
@@ -82,6 +83,7 @@ void LocalizeText::ShowMessage() {
         FillIn(textHandler->GetLocalizedText(messageKey, messageType), replaceText, replacedText);
     UseLocalizedFont(*uiText);
     uiText->SetText(text);
+    if (b_input) Owner().Get<InputField>().SetText(text);
 }
 
 void LocalizeText::ChooseFontWithoutKey() {

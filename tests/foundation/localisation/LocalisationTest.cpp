@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "formats/Nrbf.h"
 #include "foundation/localisation/LanguageManager.h"
@@ -247,6 +248,18 @@ TEST(LocalizeText, ALabelWithoutAKeyKeepsItsOwnFontExceptInThai) {
     handler.SetLanguage(TH);
     EXPECT_EQ(label.Style().font, THAI);
     EXPECT_EQ(label.Text(), "as designed");
+}
+
+TEST(LocalizeText, FillsTheInputFieldOnItsObjectWhenAsked) {
+    Stage stage;
+    TextHandler& handler = AddHandler(stage);
+    Label& label = AddLocalizedLabel(stage, [&](LocalizeText& text) {
+        text.Owner().Add<InputField>().textLabel = stage.Add<Label>();
+        text.messageKey = "Hello";
+        text.b_input = true;
+    });
+    handler.SetLanguage(JP);
+    EXPECT_EQ(label.Owner().Get<InputField>().Text(), "こんにちは");
 }
 
 TEST(LocalizeText, ARichLabelGetsOnlyFontAndSize) {
