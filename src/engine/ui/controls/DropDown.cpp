@@ -32,6 +32,16 @@ private:
     Ref<DropDown> dropDown;
 };
 
+/// Keeps a row from being painted, and so its text from being shaped, while it is scrolled away.
+class SkipOutOfView : public Component, public PaintEffect {
+public:
+    void Apply(Painter& painter) const override {
+        Painter probe = painter;
+        probe.ClipTo(probe.Bounds());
+        if (!probe.LeavesMarks()) painter.Fade(0);
+    }
+};
+
 }  // namespace
 
 void DropDown::SetOptions(std::vector<std::string> texts) {
@@ -119,8 +129,7 @@ void DropDown::BuildPanel(Object& object) {
 void DropDown::BuildRow(Object& row, int index) {
     row.Transform().DockTop(list.rowHeight);
     row.Transform().SetY(-index * list.rowHeight);
-    // A masked row is skipped while it is out of view, so its text is not even shaped.
-    row.Add<Mask>();
+    row.Add<SkipOutOfView>();
     row.Add<Button>().onClick.Add(*this, &DropDown::Choose, index);
     list.row(row, options[index], index == value);
 }
