@@ -7,6 +7,7 @@
 #include "desktop/OffscreenWindow.h"
 #include "desktop/QtTypesetter.h"
 #include "desktop/SvgPictures.h"
+#include "support/TemporaryFolder.h"
 
 namespace desktop {
 namespace {
@@ -24,9 +25,9 @@ DrawCommand Box(Rect rect, Color color) {
 struct CanvasTest : testing::Test {
     CanvasTest() {
         StartQtOnce();
-        DiskFiles files(folder.path, folder.path);
-        files.CreateFolder(folder.path + "/art");
-        files.Replace(folder.path + "/art/half.svg",
+        DiskFiles files(temporary.Folder(), temporary.Folder());
+        files.CreateFolder(temporary.Folder() + "/art");
+        files.Replace(temporary.Folder() + "/art/half.svg",
                       R"(<svg viewBox="0 0 2 2"><rect width="1" height="2" fill="#fff"/></svg>)");
     }
 
@@ -48,8 +49,8 @@ struct CanvasTest : testing::Test {
         return greatest;
     }
 
-    ScratchFolder folder;
-    SvgPictures pictures{folder.path};
+    support::TemporaryFolder temporary;
+    SvgPictures pictures{temporary.Folder()};
     OffscreenWindow window{WHOLE.Size()};
 };
 

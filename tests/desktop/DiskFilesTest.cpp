@@ -1,10 +1,11 @@
 #include <csignal>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "Fixtures.h"
 #include "desktop/DiskFiles.h"
+#include "support/TemporaryFolder.h"
 
 namespace desktop {
 namespace {
@@ -28,9 +29,9 @@ private:
 };
 
 struct DiskFilesTest : testing::Test {
-    ScratchFolder folder;
-    DiskFiles files{folder.path, folder.path};
-    const std::string path = folder.path + "/saved.dat";
+    support::TemporaryFolder temporary;
+    DiskFiles files{temporary.Folder(), temporary.Folder()};
+    const std::string path = temporary.Folder() + "/saved.dat";
 };
 
 TEST_F(DiskFilesTest, AFailedReplaceKeepsTheOldBytesAndLeavesNothingBehind) {
@@ -38,9 +39,9 @@ TEST_F(DiskFilesTest, AFailedReplaceKeepsTheOldBytesAndLeavesNothingBehind) {
     EXPECT_THROW((FileSizeLimit(10), files.Replace(path, std::string(100, 'x'))), FileError);
     EXPECT_EQ(files.Read(path), "old");
 
-    files.CreateFolder(folder.path + "/taken");
-    EXPECT_THROW(files.Replace(folder.path + "/taken", "new"), FileError);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
+    files.CreateFolder(temporary.Folder() + "/taken");
+    EXPECT_THROW(files.Replace(temporary.Folder() + "/taken", "new"), FileError);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Folder()), {}), 2);
 }
 
 TEST_F(DiskFilesTest, KeepsAnyBytesForTheOwnerOnly) {
@@ -54,15 +55,15 @@ TEST_F(DiskFilesTest, KeepsAnyBytesForTheOwnerOnly) {
     EXPECT_EQ(files.Read(path), "short");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
 
-    files.CreateFolder(folder.path + "/a/b/");
-    EXPECT_EQ(fs::status(folder.path + "/a").permissions(), fs::perms(0700));
+    files.CreateFolder(temporary.Folder() + "/a/b/");
+    EXPECT_EQ(fs::status(temporary.Folder() + "/a").permissions(), fs::perms(0700));
 }
 
 TEST_F(DiskFilesTest, OnlyDeletingForgivesAMissingPath) {
     EXPECT_NO_THROW(files.Delete(path));
     EXPECT_NO_THROW(files.DeleteFolder(path));
     EXPECT_THROW(files.Read(path), FileError);
-    EXPECT_THROW(files.Read(folder.path), FileError);
+    EXPECT_THROW(files.Read(temporary.Folder()), FileError);
     EXPECT_THROW(files.Replace(path + "/below", ""), FileError);
     files.Replace(path, "");
     EXPECT_THROW(files.CreateFolder(path), FileError);

@@ -70,10 +70,11 @@ void Rig::Tap(Vec2 point) {
     Release(point);
 }
 
-void Rig::Drag(Vec2 from, Vec2 to, Duration duration) {
+void Rig::Drag(Vec2 from, Vec2 to, Duration duration, Duration rest) {
     const int frames = std::max(1, FramesIn(duration));
     Press(from);
     for (int i = 1; i <= frames; ++i) Move(engine::Lerp(from, to, static_cast<float>(i) / frames));
+    Run(rest);
     Release(to);
 }
 

@@ -37,7 +37,8 @@ public:
     void Move(engine::Vec2 point, int finger = 0);
     void Release(engine::Vec2 point, int finger = 0);
     void Tap(engine::Vec2 point);
-    void Drag(engine::Vec2 from, engine::Vec2 to, Duration duration);
+    /// A finger that rests before it lifts flings nothing.
+    void Drag(engine::Vec2 from, engine::Vec2 to, Duration duration, Duration rest = {});
     void TurnWheel(engine::Vec2 point, engine::Vec2 notches);
     void PressKey(engine::Key key, bool shift = false);
     void Type(const std::string& text);

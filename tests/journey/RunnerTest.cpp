@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "desktop/DiskFiles.h"
+#include "engine/Prelude.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/AlphaGroup.h"
+#include "engine/ui/graphics/Box.h"
+#include "engine/ui/graphics/Mask.h"
+#include "formats/Text.h"
+#include "foundation/localisation/TextHandler.h"
+#include "journey/Runner.h"
+#include "support/TemporaryFolder.h"
+
+namespace journey {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+/// A button of that name and text. Those of one parent stand below each other.
+Button& AddButton(Object& parent, const std::string& name, std::function<void()> action = {}) {
+    const float y = -40.0f * parent.ChildCount();
+    Object& object = parent.AddChild(name);
+    object.Transform().Place(anchor::TOP_LEFT, {200, 40}, {0, y});
+    object.AddChild("Text").Add<Label>().SetText(name);
+    Button& button = object.Add<Button>();
+    button.onClick.Add(button, [name, action] {
+        LogDebug("Clicked {}", name);
+        if (action) action();
+    });
+    return button;
+}
+
+void AddList(Object& page) {
+    Object& list = page.AddChild("List");
+    list.Transform().DockBottom(120);
+    list.Add<Mask>();
+    Object& content = list.AddChild("Content");
+    content.Transform().DockTop(800);
+    for (int i = 0; i < 20; ++i) AddButton(content, fmt::format("Row{}", i));
+    AddButton(content, "Beyond").Transform().SetY(-2000);
+    list.Add<ScrollView>().content = content.Transform();
+}
+
+void AddCover(Object& canvas, Color color) {
+    Object& cover = canvas.AddChild("Cover");
+    cover.Add<Box>(BoxStyle{.color = color});
+    cover.Add<InputBlocker>();
+    AddButton(cover, "Plain");
+}
+
+void BuildPage(Object& page) {
+    Object* canvas = page.Parent();
+    Label* label = AddButton(page, "Plain").Owner().FindBelow<Label>();
+    AddButton(page, "Twin");
+    AddButton(page, "Twin");
+    AddButton(page, "Off").interactable = false;
+    AddButton(page, "Faded").Owner().Add<AlphaGroup>().SetAlpha(0);
+    AddButton(page, "Dim", [canvas] { AddCover(*canvas, BLACK.WithAlpha(0.5f)); });
+    AddButton(page, "Leave", [canvas] { AddCover(*canvas, BLACK); });
+    AddButton(page, "Key", [label] { label->SetText("Press Btn_Ok"); });
+    AddButton(page, "Long", [label] { label->SetText(std::string(80, 'm')); });
+    AddButton(page, "Odd", [label] { label->SetText("\U0010FFFD"); });
+    AddButton(page, "Throw", [] { throw std::runtime_error("boom"); });
+    AddButton(page, "Quit", [] { Quit(); });
+    AddList(page);
+}
+
+void LaunchSample(const platform::BuildSettings&) {
+    foundation::TextHandler::Load();
+    Scenes().Register("Sample", [](Object& scene) {
+        scene.Add<UiCanvas>();
+        scene.AddChild("Page", BuildPage);
+    });
+    Scenes().Launch("Sample");
+}
+
+class Runner : public testing::Test, public support::TemporaryFolder {
+protected:
+    /// The failure's message, or "passed". Semicolons stand for line breaks.
+    std::string Play(const std::string& script) {
+        files.Replace(options.script, formats::ReplaceAll(script, "; ", "\n"));
+        try {
+            RunJourney(options, LaunchSample);
+            return "passed";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    desktop::DiskFiles files{Folder(), Folder()};
+    RunOptions options{.script = Folder() + "/a.journey", .outFolder = Folder(), .size = "405x720"};
+};
+
+TEST_F(Runner, PassesWhatAPersonCouldDo) {
+    for (const char* script : {
+             "tap Sample/Plain  # a comment; expect-log \"Clicked Plain\"; restart; expect-no-log Clicked",
+             "tap \"Plain\"; tap @PLAIN; expect-text Plain \"Plain\"; expect-disabled Off; expect-no Faded",
+             "expect-no Row19; tap Row19; expect-log \"Clicked Row19\"; hold Row0 1; expect-log \"Clicked "
+             "Row0\"",
+             "drag List 0 80; wait 1; expect Row3; expect-no Row0; expect-no Row6; swipe List up; expect "
+             "Row12",
+             "tap Dim; expect Page/Plain; tap Plain",
+             "tap Leave; expect-no Page",
+             "tap Quit; expect-quit; launch; expect-scene Sample",
+         }) {
+        EXPECT_EQ(Play(std::string("launch; ") + script), "passed");
+    }
+}
+
+TEST_F(Runner, FailsWithTheLineAndTheReasonAndLeavesAShot) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap Dim; tap Page/Plain",
+         "a.journey:3: tap Page/Plain: Sample/Page/Plain is covered by Sample/Cover"},
+        {"tap Leave; expect Off", "Sample/Page/Off is covered"},
+        {"tap Faded", "Sample/Page/Faded is hidden"},
+        {"tap \"Off\"", "Sample/Page/Off is disabled"},
+        {"tap Twin", "ambiguous"},
+        {"tap Beyond", "Beyond is out of view"},
+        {"tap Page/Sample", "there is no Page/Sample"},
+        {"tap Key", "shows a raw message key"},
+        {"tap Long", "is cut off"},
+        {"tap Odd", "lacks glyphs"},
+        {"tap Throw", "an exception escaped: boom"},
+        {"expect-no Plain", "is visible"},
+        {"expect-text Plain \"plain\"", "shows \"Plain\""},
+        {"expect-font Plain Inter", "is set in"},
+        {"expect-quit", "still running"},
+        {"expect-file language.dat", "no such file"},
+        {"phone expect-dialogs CAMERA", "the dialogs were []"},
+    };
+    for (const auto& [script, reason] : cases) {
+        EXPECT_THAT(Play("launch; " + script), HasSubstr(reason));
+        EXPECT_TRUE(files.Exists(Folder() + "/shots/failure.png")) << script;
+    }
+}
+
+TEST_F(Runner, NeedsARunningApp) {
+    EXPECT_THAT(Play("tap Plain"), HasSubstr("has not been launched"));
+    EXPECT_THAT(Play("wait 1"), HasSubstr("has not been launched"));
+    EXPECT_THAT(Play("launch; tap Quit; expect-no Plain"), HasSubstr("has quit"));
+}
+
+TEST_F(Runner, RefusesABadLineBeforeItStarts) {
+    files.Replace(Folder() + "/step.journey", "back\nback twice");
+    const std::pair<std::string, std::string> cases[] = {
+        {"jump", "a.journey:2: jump: unknown verb"},
+        {"phone", "unknown verb"},
+        {"tap", "the usage is: tap TARGET"},
+        {"wait soon", "soon is not a number"},
+        {"phone bluetooth blue", "blue is not one of on|off|broken"},
+        {"resize 5", "not a size"},
+        {"tap \"Plain", "a quote is not closed"},
+        {"include step.journey", "step.journey:2: back twice: the usage is: back"},
+        {"include a.journey", "includes itself"},
+        {"include none.journey", "none.journey"},
+    };
+    for (const auto& [line, reason] : cases) EXPECT_THAT(Play("launch; " + line), HasSubstr(reason));
+    EXPECT_FALSE(files.Exists(Folder() + "/app.log"));
+}
+
+TEST_F(Runner, StartsInTheChosenLanguageAndOtherwiseWithNoData) {
+    options.language = "DE";
+    EXPECT_EQ(Play("launch; expect-log \"Loaded Language: DE\""), "passed");
+    options.language = "XX";
+    EXPECT_THAT(Play("launch"), HasSubstr("XX is not a language"));
+    options.language.reset();
+    files.Replace(Folder() + "/data/old.dat", "");
+    EXPECT_EQ(Play("launch; expect-no-file old.dat"), "passed");
+}
+
+}  // namespace
+}  // namespace journey

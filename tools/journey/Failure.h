@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace journey {
+
+/// Ends a journey. Its message is one line for the script's author.
+class Failure : public std::runtime_error {
+public:
+    template <class... Values>
+    explicit Failure(fmt::format_string<Values...> message, Values&&... values)
+        : runtime_error(fmt::format(message, std::forward<Values>(values)...)) {}
+};
+
+/// What is wrong for now, or nothing when all is well.
+using Complaint = std::optional<std::string>;
+
+template <class... Values>
+Complaint Unless(bool allIsWell, fmt::format_string<Values...> message, Values&&... values) {
+    if (allIsWell) return std::nullopt;
+    return fmt::format(message, std::forward<Values>(values)...);
+}
+
+}  // namespace journey

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "journey/Failure.h"
+#include "journey/screen/Proofreader.h"
+#include "rig/Rig.h"
+
+namespace journey {
+
+/// Opens the app's first scene on an engine that has just booted.
+using Launcher = std::function<void(const platform::BuildSettings&)>;
+
+/// The app on its phone for the length of one script: what verbs work with. Any step throws `Failure` when
+/// an exception has escaped the app's code.
+class Journey : public rig::Rig {
+public:
+    /// How long a person waits for a screen to catch up, in seconds.
+    static constexpr float PATIENCE = 2;
+
+    using Check = std::function<Complaint()>;
+
+    struct Output {
+        std::string logFile;
+        std::string shotsFolder;
+    };
+
+    Journey(const host::HeadlessDevice::Options& options, Output output, Launcher launcher);
+
+    /// An app that still runs is killed first.
+    void Launch();
+    void RequireRunning() const;
+
+    void Step(float seconds = FRAME) override;
+    /// Lets frames pass until the check has no complaint, or the time is up. Returns the last complaint.
+    Complaint Await(const Check& check, float seconds = PATIENCE);
+    /// The same, but a last complaint fails the journey.
+    void Expect(const Check& check, float seconds = PATIENCE);
+    /// For a check that needs the app to be running.
+    void ExpectOnScreen(const Check& check, float seconds = PATIENCE);
+
+    /// Fails the journey when the screen shows a faulty text.
+    void Proofread();
+    void Shoot(const std::string& name);
+    std::string LogSinceLaunch() const;
+
+private:
+    const Output output;
+    const Launcher launcher;
+    const Proofreader proofreader;
+    bool wasLaunched = false;
+    std::size_t logSizeAtLaunch = 0;
+};
+
+}  // namespace journey

@@ -1,0 +1,49 @@
+#include "journey/Runner.h"
+
+#include <filesystem>
+
+#include "host/Logging.h"
+#include "journey/Languages.h"
+#include "journey/script/Script.h"
+#include "journey/verbs/Families.h"
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string EmptyFolder(const fs::path& path) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path;
+}
+
+void Play(const ScriptLine& line, Journey& journey) {
+    try {
+        line.command.verb.perform(journey, line.command.arguments);
+        journey.Proofread();
+    } catch (const std::exception& error) {
+        if (journey.IsRunning()) journey.Shoot("failure");
+        throw Failure("{}: {}", line.origin, error.what());
+    }
+}
+
+}  // namespace
+
+void RunJourney(const RunOptions& options, const Launcher& launcher) {
+    const Script script = ReadScript(options.script, AllVerbs());
+    host::HeadlessDevice::Options device{.size = Word{options.size}.Size(),
+                                         .settings = host::LoadSettings(options.settingsFile)};
+
+    if (options.outFolder.empty()) throw Failure("the output folder has no name");
+    const fs::path out = fs::absolute(options.outFolder);
+    device.dataFolder = EmptyFolder(out / "data");
+    const Journey::Output output{.logFile = out / "app.log", .shotsFolder = EmptyFolder(out / "shots")};
+    const host::Logging logging(output.logFile);
+
+    Journey journey(device, output, launcher);
+    if (options.language) PickLanguage(journey.device.Platform(), *options.language);
+    for (const ScriptLine& line : script) Play(line, journey);
+}
+
+}  // namespace journey

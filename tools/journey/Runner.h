@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "journey/Journey.h"
+
+namespace journey {
+
+struct RunOptions {
+    std::string script;
+    std::string outFolder;
+    std::optional<std::string> language;
+    std::string size = "1080x1920";
+    std::optional<std::string> settingsFile;
+};
+
+/// Checks a script, and then plays it on a fresh phone. Throws, with one line that says where and why, when
+/// an option is wrong or the journey fails.
+void RunJourney(const RunOptions& options, const Launcher& launcher);
+
+}  // namespace journey

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Basics.h"
+#include "journey/script/Word.h"
+
+namespace journey {
+
+class Journey;
+
+enum class Touch {
+    /// It must land on the target, or on a control around it, and that must be usable.
+    Press,
+    /// It may land on anything around the target, such as the list that it is in.
+    Slide,
+};
+
+/// Where a finger reaches the target, in canvas units. Scrolls it into view and lets it come to rest first.
+/// Throws `Failure` when it stays hidden, covered, disabled or ambiguous.
+engine::Vec2 AimAt(Journey& journey, const Word& target, Touch touch);
+
+/// Turns the wheel over the list that hides the target, if there is one, until the target's middle shows.
+void ScrollIntoView(Journey& journey, const Word& target);
+
+}  // namespace journey

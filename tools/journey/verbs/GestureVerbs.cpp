@@ -1,0 +1,92 @@
+#include "journey/Journey.h"
+#include "journey/screen/Aim.h"
+#include "journey/verbs/Choices.h"
+#include "journey/verbs/Families.h"
+
+namespace journey {
+namespace {
+
+using engine::Key;
+using engine::Vec2;
+
+constexpr float DRAG_SECONDS = 0.5f;
+constexpr rig::Duration REST_BEFORE_LIFTING{0.3};
+constexpr rig::Duration SWIPE_TIME{0.15};
+constexpr float SWIPE_LENGTH = 160;
+
+constexpr std::pair<std::string_view, Vec2> DIRECTIONS[] = {
+    {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+
+constexpr std::pair<std::string_view, Key> KEYS[] = {
+    {"enter", Key::Enter},   {"tab", Key::Tab},   {"backspace", Key::Backspace},
+    {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
+    {"home", Key::Home},     {"end", Key::End},   {"select-all", Key::SelectAll},
+    {"copy", Key::Copy},     {"cut", Key::Cut},   {"paste", Key::Paste}};
+
+void Tap(Journey& journey, const Words& words) {
+    journey.Tap(AimAt(journey, words[0], Touch::Press));
+}
+
+void Hold(Journey& journey, const Words& words) {
+    const Vec2 point = AimAt(journey, words[0], Touch::Press);
+    journey.Press(point);
+    journey.Run(rig::Duration(words[1].Seconds()));
+    journey.Release(point);
+}
+
+void Drag(Journey& journey, const Words& words) {
+    const Vec2 from = AimAt(journey, words[0], Touch::Slide);
+    const Vec2 to = from + Vec2(words[1].Number(), words[2].Number());
+    const rig::Duration time(words.size() > 3 ? words[3].Seconds() : DRAG_SECONDS);
+    journey.Drag(from, to, time, REST_BEFORE_LIFTING);
+}
+
+void Swipe(Journey& journey, const Words& words) {
+    const Vec2 from = AimAt(journey, words[0], Touch::Slide);
+    journey.Drag(from, from + Chosen(DIRECTIONS, words[1]) * SWIPE_LENGTH, SWIPE_TIME);
+}
+
+void TurnWheel(Journey& journey, const Words& words) {
+    journey.TurnWheel(AimAt(journey, words[0], Touch::Slide), {0, words[1].Number()});
+}
+
+void ScrollTo(Journey& journey, const Words& words) {
+    AimAt(journey, words[0], Touch::Slide);
+}
+
+void AwaitKeyboard(Journey& journey) {
+    journey.ExpectOnScreen([] { return Unless(engine::Ui().Focused(), "no field has the keyboard"); });
+}
+
+void Type(Journey& journey, const Words& words) {
+    AwaitKeyboard(journey);
+    journey.Type(words[0].text);
+}
+
+void PressKey(Journey& journey, const Words& words) {
+    AwaitKeyboard(journey);
+    journey.PressKey(Chosen(KEYS, words[0]));
+}
+
+void Back(Journey& journey, const Words&) {
+    journey.RequireRunning();
+    journey.PressKey(Key::Back);
+}
+
+}  // namespace
+
+Verbs GestureVerbs() {
+    return {
+        {"tap TARGET", Tap},
+        {"hold TARGET SECONDS", Hold},
+        {"drag TARGET DX DY [SECONDS]", Drag},
+        {"swipe TARGET " + ChoiceOf(DIRECTIONS), Swipe},
+        {"wheel TARGET NUMBER", TurnWheel},
+        {"scroll-to TARGET", ScrollTo},
+        {"type TEXT", Type},
+        {"key " + ChoiceOf(KEYS), PressKey},
+        {"back", Back},
+    };
+}
+
+}  // namespace journey

@@ -1,0 +1,91 @@
+#include <fmt/format.h>
+
+#include "journey/Journey.h"
+#include "journey/verbs/Choices.h"
+#include "journey/verbs/Families.h"
+
+namespace journey {
+namespace {
+
+using standins::BLUETOOTH_STATES;
+using standins::PERMISSION_STATES;
+
+std::string PermissionNamed(const Word& word) {
+    return "android.permission." + word.text;
+}
+
+void SetSdk(Journey& journey, const Words& words) {
+    journey.device.phone.sdkLevel = static_cast<int>(words[0].Number());
+}
+
+void SetLanguage(Journey& journey, const Words& words) {
+    journey.device.facts.systemLanguage = words[0].text;
+}
+
+void SetPermissions(Journey& journey, const Words& words) {
+    journey.device.phone.permissions.SetAll(Chosen(PERMISSION_STATES, words[0]));
+}
+
+void SetPermission(Journey& journey, const Words& words) {
+    journey.device.phone.permissions.Set(PermissionNamed(words[0]), Chosen(PERMISSION_STATES, words[1]));
+}
+
+void SetBluetooth(Journey& journey, const Words& words) {
+    journey.device.phone.bluetooth = Chosen(BLUETOOTH_STATES, words[0]);
+}
+
+void ExpectDialogs(Journey& journey, const Words& words) {
+    std::vector<std::string> wanted;
+    for (const Word& word : words) wanted.push_back(PermissionNamed(word));
+    const standins::PermissionService& permissions = journey.device.phone.permissions;
+    const auto check = [&]() -> Complaint {
+        if (permissions.IsDialogOpen()) return "a dialog is still open";
+        return Unless(permissions.dialogs == wanted, "the dialogs were [{}]",
+                      fmt::join(permissions.dialogs, ", "));
+    };
+    journey.Expect(check, Journey::PATIENCE + wanted.size() * permissions.DIALOG_SECONDS);
+}
+
+void ExpectPermission(Journey& journey, const Words& words) {
+    journey.Expect([&] {
+        const bool granted = journey.device.phone.permissions.IsGranted(PermissionNamed(words[0]));
+        return Unless(granted == (words[1].text == "granted"), "it is not");
+    });
+}
+
+void ExpectBluetooth(Journey& journey, const Words& words) {
+    journey.Expect([&] {
+        return Unless(journey.device.phone.bluetooth == Chosen(BLUETOOTH_STATES, words[0]), "it is not");
+    });
+}
+
+void ExpectOpened(Journey& journey, const Words& words) {
+    const std::vector<std::string>& opened = journey.device.phone.browser.opened;
+    journey.Expect([&] {
+        return Unless(!opened.empty() && opened.back() == words[0].text, "the addresses were [{}]",
+                      fmt::join(opened, ", "));
+    });
+}
+
+void ExpectAwake(Journey& journey, const Words&) {
+    journey.Expect([&] { return Unless(journey.device.phone.screen.neverSleep, "the screen may sleep"); });
+}
+
+}  // namespace
+
+Verbs PhoneVerbs() {
+    return {
+        {"phone sdk NUMBER", SetSdk},
+        {"phone language TAG", SetLanguage},
+        {"phone permissions " + ChoiceOf(PERMISSION_STATES), SetPermissions},
+        {"phone permission NAME " + ChoiceOf(PERMISSION_STATES), SetPermission},
+        {"phone bluetooth " + ChoiceOf(BLUETOOTH_STATES), SetBluetooth},
+        {"phone expect-dialogs [NAME...]", ExpectDialogs},
+        {"phone expect-permission NAME granted|denied", ExpectPermission},
+        {"phone expect-bluetooth " + ChoiceOf(BLUETOOTH_STATES), ExpectBluetooth},
+        {"phone expect-opened ADDRESS", ExpectOpened},
+        {"phone expect-awake", ExpectAwake},
+    };
+}
+
+}  // namespace journey
