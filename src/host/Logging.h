@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace spdlog {
@@ -10,12 +9,12 @@ class logger;
 
 namespace host {
 
-/// Directs the log while it lives: warnings and errors to stderr, and every line to a file if one is named.
+/// Directs every line of the log to a file while it lives.
 /// Make it before any thread that logs, and let it outlive them.
 class Logging {
 public:
     /// The file starts empty, and its folder is created. Throws when it cannot be written.
-    explicit Logging(const std::optional<std::string>& file = {});
+    explicit Logging(const std::string& file);
     ~Logging();
 
     Logging(const Logging&) = delete;

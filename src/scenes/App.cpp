@@ -1,0 +1,15 @@
+#include "scenes/App.h"
+
+#include "engine/scene/SceneDirector.h"
+#include "scenes/menu/MainMenuScene.h"
+#include "scenes/start/StartScene.h"
+
+namespace scenes {
+
+void LaunchApp(const platform::BuildSettings& settings) {
+    Scenes().Register(START_SCENE, [settings](Object& scene) { BuildStartScene(scene, settings); });
+    Scenes().Register(MAIN_MENU_SCENE, BuildMainMenuScene);
+    Scenes().Launch(START_SCENE);
+}
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/BuildSettings.h"
+
+namespace scenes {
+
+inline constexpr const char* START_SCENE = "StartScene";
+inline constexpr const char* MAIN_MENU_SCENE = "MainMenuScene";
+
+/// Makes the app's scenes known to the running engine, and opens the first.
+void LaunchApp(const platform::BuildSettings& settings);
+
+}  // namespace scenes

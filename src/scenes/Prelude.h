@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace scenes {
+
+using namespace foundation;
+
+}  // namespace scenes

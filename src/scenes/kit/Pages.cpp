@@ -1,0 +1,95 @@
+#include "scenes/kit/Pages.h"
+
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/graphics/Box.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Pictures.h"
+#include "scenes/kit/Texts.h"
+
+namespace scenes {
+namespace {
+
+constexpr float HILLS_HEIGHT = 150;
+constexpr float DIALOG_WIDTH = 360;
+
+}  // namespace
+
+Object& Canvas(Object& scene, Sheet sheet, const Blueprint& content) {
+    return scene.AddChild("Canvas", [&](Object& canvas) {
+        canvas.Add<UiCanvas>(static_cast<int>(sheet));
+        content(canvas);
+    });
+}
+
+UIObject& Panel(Object& object, Entrance entrance) {
+    object.SetActive(false);
+    auto& panel = object.Add<UIObject>();
+    const bool slides = entrance == Entrance::Slide;
+    panel.onEnableTransition = panel.onDisableTransition = {slides ? UIObject::Transition::APPEARFROMRIGHT
+                                                                   : UIObject::Transition::FADE};
+    panel.onEnableTransitionDuration = panel.onDisableTransitionDuration = theme::transitionSeconds;
+    panel.transitionAnimCurve = slides ? EaseOut : EaseInOut;
+    return panel;
+}
+
+void Backdrop(Object& object) {
+    object.Add<Box>(BoxStyle{.color = theme::backgroundTop, .fadeTo = theme::backgroundBottom});
+    Overlay(object, "Hills", [](Object& hills) {
+        hills.Transform().DockBottom(HILLS_HEIGHT);
+        hills.Add<Image>(LoadSprite("brand/hills"), Image::Fit::Stretch);
+    });
+}
+
+Object& ContentColumn(Object& object, const Blueprint& content) {
+    Object& safeArea = Column(object, {.name = "SafeArea", .wish = {.ignored = true}}, {});
+    return Column(safeArea, {.name = "Column", .wish = {.width = theme::contentWidth, .flex = 1}}, content);
+}
+
+Object& Page(Object& parent, std::string name, const Blueprint& content) {
+    return Overlay(parent, std::move(name), [&](Object& page) {
+        page.Add<InputBlocker>();
+        Backdrop(page);
+        ContentColumn(page, content);
+    });
+}
+
+UIObject& SubPage(Object& parent, std::string name, const std::string& titleKey, const Blueprint& content) {
+    Button* back = nullptr;
+    Object& page = Page(parent, std::move(name), [&](Object& column) {
+        back = &TopBar(column, titleKey);
+        content(column);
+    });
+    UIObject& panel = Panel(page, Entrance::Slide);
+    back->onClick.Add(panel, &UIObject::SetActiveOnClick, false);
+    return panel;
+}
+
+UIObject& Dialog(Object& parent, std::string name, const Blueprint& content) {
+    const Stack screen{.name = std::move(name),
+                       .padding = Insets::All(theme::gutter),
+                       .justify = Align::Center,
+                       .wish = {.ignored = true}};
+    const Stack card{.name = "Card",
+                     .padding = Insets::All(theme::gutter),
+                     .spacing = theme::cardPadding,
+                     .wish = {.width = DIALOG_WIDTH}};
+    Object& dialog = Column(parent, screen, [&](Object& object) { Card(object, card, content); });
+    dialog.Add<Box>(BoxStyle{theme::scrim});
+    dialog.Add<InputBlocker>();
+    return Panel(dialog, Entrance::Fade);
+}
+
+Button& TopBar(Object& page, const std::string& titleKey) {
+    Object& bar = Row(page, {.name = "TopBar", .padding = Insets::All(theme::gap)}, {});
+    Button& back = IconButton(bar, "Back", "back");
+    Wish(Text(bar, titleKey, theme::heading.Centered().OneLine()).Owner(), {.flex = 1});
+    Wish(bar.AddChild("Balance"), {.width = theme::touchTarget});
+    return back;
+}
+
+Object& PageBody(Object& page, const Blueprint& content) {
+    const Insets padding{theme::gutter, theme::gutter, theme::tightGap, theme::gutter};
+    return ScrollColumn(page, {.name = "Body", .padding = padding, .spacing = theme::gap}, content);
+}
+
+}  // namespace scenes

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/controls/Button.h"
+#include "foundation/panels/UIObject.h"
+#include "scenes/kit/Containers.h"
+
+namespace scenes {
+
+/// The canvases of a scene, back to front.
+enum class Sheet { Pages = 0, PopUps = 100 };
+
+Object& Canvas(Object& scene, Sheet sheet, const Blueprint& content);
+
+enum class Entrance { Fade, Slide };
+
+/// Gives an object the app's way of coming and going, and leaves it hidden.
+UIObject& Panel(Object& object, Entrance entrance);
+
+/// The night gradient with its hills, over the whole of the object.
+void Backdrop(Object& object);
+/// A column over the object's height, centred and of readable width.
+Object& ContentColumn(Object& object, const Blueprint& content);
+/// A screen of its own: a backdrop that takes all touches, and a content column.
+Object& Page(Object& parent, std::string name, const Blueprint& content);
+/// A page that slides in over another, with a top bar that leads back. Hidden at first.
+UIObject& SubPage(Object& parent, std::string name, const std::string& titleKey, const Blueprint& content);
+/// A card in the middle of the dimmed screen, hidden at first.
+UIObject& Dialog(Object& parent, std::string name, const Blueprint& content);
+
+/// The head of a page: its title, and the button that leads back, which is returned.
+Button& TopBar(Object& page, const std::string& titleKey);
+/// What lies below it: a scrolling column between the gutters.
+Object& PageBody(Object& page, const Blueprint& content);
+
+}  // namespace scenes

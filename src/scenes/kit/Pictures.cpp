@@ -1,0 +1,32 @@
+#include "scenes/kit/Pictures.h"
+
+#include "scenes/kit/Containers.h"
+#include "scenes/kit/Fonts.h"
+#include "scenes/kit/Texts.h"
+
+namespace scenes {
+
+Image& Picture(Object& parent, const std::string& art, Vec2 size) {
+    Object& object = parent.AddChild(art.empty() ? "Picture" : art.substr(art.rfind('/') + 1));
+    object.Transform().Place(anchor::CENTER, size);
+    Wish(object, {.width = size.x, .height = size.y});
+    return object.Add<Image>(art.empty() ? Sprite() : LoadSprite(art));
+}
+
+Image& Icon(Object& parent, const std::string& icon, Color color, float size) {
+    Image& image = Picture(parent, "icons/" + icon, {size, size});
+    image.color = color;
+    return image;
+}
+
+void Logo(Object& parent) {
+    Column(parent, {.name = "Logo", .spacing = theme::tightGap}, [](Object& logo) {
+        // The glow reaches far beyond the room that the mark takes.
+        Object& mark = Wish(logo.AddChild("Mark"), {.height = 112});
+        Picture(mark, "brand/mark", {280, 280});
+        FixedText(logo, "Maruva", theme::title.Centered(), FontOf(Language::EN));
+        Text(logo, "UI_Motto", theme::softBody.Centered());
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/ui/graphics/Label.h"
+#include "scenes/Prelude.h"
+
+namespace scenes {
+
+/// How a kind of text is set.
+struct TextStyle {
+    float size = 16;
+    FontWeight weight = FontWeight::Regular;
+    Color color = WHITE;
+    TextAlign align = TextAlign::Left;
+    /// Shrinks to fit its width instead of wrapping.
+    bool oneLine = false;
+    bool tabularDigits = false;
+
+    constexpr TextStyle In(Color other) const { return With(&TextStyle::color, other); }
+    constexpr TextStyle Centered() const { return With(&TextStyle::align, TextAlign::Center); }
+    constexpr TextStyle RightAligned() const { return With(&TextStyle::align, TextAlign::Right); }
+    constexpr TextStyle OneLine() const { return With(&TextStyle::oneLine, true); }
+
+private:
+    template <class Value>
+    constexpr TextStyle With(Value TextStyle::*field, Value value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+};
+
+/// The app's look: calm, dark and spacious, with one accent. Each text colour has at least 5:1 contrast on a
+/// card.
+namespace theme {
+
+inline constexpr Color backgroundTop = Color::Hex(0x0E1B2C);
+inline constexpr Color backgroundBottom = Color::Hex(0x15293F);
+inline constexpr Color card = Color::Hex(0x1E3852);
+inline constexpr Color outline = Color::Hex(0x3A5B7B);
+inline constexpr Color scrim = Color::Hex(0x050B14).WithAlpha(0.72f);
+
+inline constexpr Color text = Color::Hex(0xF4F8FA);
+inline constexpr Color softText = Color::Hex(0xB4C6D4);
+inline constexpr Color accent = Color::Hex(0x71D1C5);
+inline constexpr Color onAccent = Color::Hex(0x08222A);
+
+inline constexpr Color relaxation = accent;
+inline constexpr Color attention = Color::Hex(0xF6B17A);
+inline constexpr Color workload = Color::Hex(0xB3AEF7);
+
+inline constexpr Color green = Color::Hex(0x7BDCA0);
+inline constexpr Color yellow = Color::Hex(0xF3D673);
+inline constexpr Color orange = Color::Hex(0xF59B6B);
+inline constexpr Color red = Color::Hex(0xF58A8F);
+
+inline constexpr TextStyle title{28, FontWeight::SemiBold, text};
+inline constexpr TextStyle subtitle{22, FontWeight::SemiBold, text};
+inline constexpr TextStyle heading{17, FontWeight::SemiBold, text};
+inline constexpr TextStyle body{16, FontWeight::Regular, text};
+inline constexpr TextStyle softBody = body.In(softText);
+inline constexpr TextStyle caption{13, FontWeight::Regular, softText};
+inline constexpr TextStyle action = TextStyle{16, FontWeight::SemiBold, text}.Centered().OneLine();
+inline constexpr TextStyle clock{44, FontWeight::Light, text, TextAlign::Center, true, true};
+
+inline constexpr float gutter = 24;
+inline constexpr float gap = 12;
+inline constexpr float tightGap = 4;
+inline constexpr float cardPadding = 16;
+inline constexpr float cardRadius = 20;
+inline constexpr float lineWidth = 1.5f;
+inline constexpr float buttonHeight = 52;
+inline constexpr float rowHeight = 64;
+inline constexpr float touchTarget = 48;
+inline constexpr float iconSize = 24;
+/// Content stays this narrow on wide screens.
+inline constexpr float contentWidth = 520;
+
+inline constexpr float transitionSeconds = 0.3f;
+
+}  // namespace theme
+}  // namespace scenes

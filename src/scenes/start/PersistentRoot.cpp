@@ -1,0 +1,42 @@
+#include "scenes/start/PersistentRoot.h"
+
+#include "foundation/android/ForceAskPermission.h"
+#include "foundation/startup/ApplicationManager.h"
+#include "foundation/startup/Initialization.h"
+#include "foundation/startup/LandScapeLock.h"
+#include "foundation/startup/MultitouchHandler.h"
+#include "foundation/startup/PersistentSystemParent.h"
+#include "foundation/startup/QuitManager.h"
+#include "scenes/start/Localisation.h"
+
+namespace scenes {
+namespace {
+
+/// Each on an object of its own, as a singleton's rule acts on its whole object.
+template <class T>
+T& AddService(Object& root, std::string name) {
+    return root.AddChild(std::move(name)).Add<T>();
+}
+
+void AddFoundation(Object& root, const platform::BuildSettings& settings) {
+    AddService<ApplicationManager>(root, "Application").switches = settings.developer;
+    AddService<LandScapeLock>(root, "Orientation");
+    AddService<InputHandlers::MultitouchHandler>(root, "Multitouch");
+    AddService<QuitManager>(root, "DeviceRecord").Owner().Add<Initialization>();
+    AddService<ForceAskPermission>(root, "Permissions");
+
+    auto& texts = AddService<TextHandler>(root, "Texts");
+    texts.ForChina = settings.forChina;
+    SetUpLocalisation(texts);
+}
+
+}  // namespace
+
+Object& BuildPersistentRoot(Object& scene, const platform::BuildSettings& settings) {
+    return scene.AddChild("PersistentSystem", [&](Object& root) {
+        root.Add<PersistentSystemParent>();
+        AddFoundation(root, settings);
+    });
+}
+
+}  // namespace scenes
