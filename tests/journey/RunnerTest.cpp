@@ -5,6 +5,7 @@
 #include "engine/Prelude.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "engine/ui/graphics/Box.h"
@@ -45,6 +46,11 @@ void AddList(Object& page) {
     list.Add<ScrollView>().content = content.Transform();
 }
 
+void AddField(Object& field) {
+    field.Transform().Place(anchor::TOP_RIGHT, {200, 40});
+    field.Add<InputField>().textLabel = field.AddChild("Text").Add<Label>();
+}
+
 void AddCover(Object& canvas, Color color) {
     Object& cover = canvas.AddChild("Cover");
     cover.Add<Box>(BoxStyle{.color = color});
@@ -67,6 +73,7 @@ void BuildPage(Object& page) {
     AddButton(page, "Throw", [] { throw std::runtime_error("boom"); });
     AddButton(page, "Quit", [] { Quit(); });
     AddList(page);
+    page.AddChild("Field", AddField);
 }
 
 void LaunchSample(const platform::BuildSettings&) {
@@ -103,6 +110,7 @@ TEST_F(Runner, PassesWhatAPersonCouldDo) {
              "Row0\"",
              "drag List 0 80; wait 1; expect Row3; expect-no Row0; expect-no Row6; swipe List up; expect "
              "Row12",
+             "tap Field; type Btn_Oks; key backspace; expect-text Field Btn_Ok; expect-text-has Field Ok",
              "tap Dim; expect Page/Plain; tap Plain",
              "tap Leave; expect-no Page",
              "tap Quit; expect-quit; launch; expect-scene Sample",
@@ -128,6 +136,7 @@ TEST_F(Runner, FailsWithTheLineAndTheReasonAndLeavesAShot) {
         {"expect-no Plain", "is visible"},
         {"expect-text Plain \"plain\"", "shows \"Plain\""},
         {"expect-font Plain Inter", "is set in"},
+        {"type hello", "no field has the keyboard"},
         {"expect-quit", "still running"},
         {"expect-file language.dat", "no such file"},
         {"phone expect-dialogs CAMERA", "the dialogs were []"},

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/controls/KeyboardTarget.h"
+#include "engine/ui/controls/InputField.h"
 #include "formats/Text.h"
 #include "journey/screen/Sight.h"
 #include "journey/script/Word.h"
@@ -19,7 +19,8 @@ bool HasKeyPrefix(const std::string& word) {
 }
 
 bool IsTyped(const engine::Label& label) {
-    return label.Owner().FindAbove<engine::KeyboardTarget>() != nullptr;
+    const auto* field = label.Owner().FindAbove<engine::InputField>();
+    return field && field->textLabel.Get() == &label;
 }
 
 }  // namespace
