@@ -47,6 +47,16 @@ private:
     }
 };
 
+class Evacuator : public Component {
+public:
+    Ref<Object> refuge;
+
+private:
+    void OnDisable() override {
+        for (Object* child : Owner().Children()) child->SetParent(*refuge);
+    }
+};
+
 TEST(Scene, ComponentsLiveThroughTheirHooksInOrder) {
     Trace trace;
     Stage stage;
@@ -66,6 +76,17 @@ TEST(Scene, ComponentsLiveThroughTheirHooksInOrder) {
     EXPECT_THAT(trace, ElementsAre("a destroy", "b destroy"));
     EXPECT_FALSE(a);
     EXPECT_THROW(a->Name(), std::logic_error);
+}
+
+TEST(Scene, AnObjectBroughtBackDuringItsDeactivationIsEnabledAnew) {
+    Trace trace;
+    Stage stage;
+    Object& page = stage.Add<Evacuator>([&](Evacuator& it) { it.refuge = stage.Canvas(); }).Owner();
+    page.AddChild("a", Witnessed(trace));
+    trace.clear();
+
+    page.SetActive(false);
+    EXPECT_THAT(trace, ElementsAre("a disable", "a enable"));
 }
 
 TEST(Scene, QuittingTellsComponentsAndAKillDoesNot) {

@@ -50,16 +50,22 @@ void Component::CreateIfDue() {
     Guarded([this] { OnCreate(); });
 }
 
+void Component::Interrupt() {
+    interrupted = running;
+    StopAllTasks();
+}
+
 void Component::UpdateRunning() {
-    const bool shouldRun = created && enabled && owner->IsActive();
-    if (running == shouldRun) return;
-    running = shouldRun;
-    if (running) {
-        Components().Add(*this);
-        Guarded([this] { OnEnable(); });
-    } else {
+    const auto shouldRun = [this] { return created && enabled && owner->IsActive(); };
+    if (running && (std::exchange(interrupted, false) || !shouldRun())) {
+        running = false;
         Components().Remove(*this);
         Guarded([this] { OnDisable(); });
+    }
+    if (!running && shouldRun()) {
+        running = true;
+        Components().Add(*this);
+        Guarded([this] { OnEnable(); });
     }
 }
 

@@ -53,6 +53,8 @@ private:
     friend class Object;
 
     void CreateIfDue();
+    /// Ends its tasks. `OnDisable` follows even if a hook before it brings the object back.
+    void Interrupt();
     void UpdateRunning();
 
     Object* owner = nullptr;
@@ -62,6 +64,7 @@ private:
     bool created = false;
     bool started = false;
     bool running = false;
+    bool interrupted = false;
 };
 
 }  // namespace engine

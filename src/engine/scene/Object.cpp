@@ -117,7 +117,7 @@ void Object::UpdateActivity() {
     Ui().InvalidateLayout();
     // Each step looks at its object again, because the hooks before it may have switched that.
     for (Component* component : affected) {
-        if (!component->Owner().active) component->StopAllTasks();
+        if (!component->Owner().active) component->Interrupt();
         component->CreateIfDue();
     }
     for (Component* component : affected) component->UpdateRunning();
