@@ -20,6 +20,7 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Clock& c
             .events = events,
             .window = window,
             .screen = phone.screen,
+            .systemBars = phone.systemBars,
             .typesetter = typesetter,
             .pictures = pictures,
             .files = files,

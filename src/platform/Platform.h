@@ -10,6 +10,7 @@ class JavaBridge;
 class Permissions;
 class Pictures;
 class Screen;
+class SystemBars;
 class Typesetter;
 class Window;
 struct DeviceFacts;
@@ -20,6 +21,7 @@ struct Platform {
     EventQueue& events;
     Window& window;
     Screen& screen;
+    SystemBars& systemBars;
     Typesetter& typesetter;
     Pictures& pictures;
     Files& files;

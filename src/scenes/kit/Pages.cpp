@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/graphics/Box.h"
+#include "foundation/fitting/StatusBarHandler.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Pictures.h"
 #include "scenes/kit/Texts.h"
@@ -11,6 +12,12 @@ namespace {
 
 constexpr float HILLS_HEIGHT = 150;
 constexpr float DIALOG_WIDTH = 360;
+
+void KeepClearOfBars(Object& object) {
+    auto& handler = object.Add<StatusBarHandler>();
+    handler.rt = object.Transform();
+    handler.padBottom = true;
+}
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void Backdrop(Object& object) {
 }
 
 Object& ContentColumn(Object& object, const Blueprint& content) {
-    Object& safeArea = Column(object, {.name = "SafeArea", .wish = {.ignored = true}}, {});
+    Object& safeArea = Column(object, {.name = "SafeArea", .wish = {.ignored = true}}, KeepClearOfBars);
     return Column(safeArea, {.name = "Column", .wish = {.width = theme::contentWidth, .flex = 1}}, content);
 }
 

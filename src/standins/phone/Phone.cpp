@@ -30,6 +30,7 @@ void Phone::CloseApp() {
     java.WaitForUiThread();
     permissions.DismissDialog();
     screen = {};
+    systemBars = {};
 }
 
 JavaTable Phone::Activity() {

@@ -4,6 +4,7 @@
 
 #include "standins/phone/JavaRuntime.h"
 #include "standins/phone/PermissionService.h"
+#include "standins/phone/PhoneBars.h"
 #include "standins/phone/PhoneBrowser.h"
 #include "standins/phone/PhoneOptions.h"
 #include "standins/phone/PhoneScreen.h"
@@ -27,6 +28,7 @@ public:
     std::atomic<BluetoothState> bluetooth;
     PermissionService permissions;
     PhoneScreen screen;
+    PhoneBars systemBars;
     PhoneBrowser browser;
     Vibrator vibrator;
     /// Last, so that the UI thread ends before anything that it may use.
