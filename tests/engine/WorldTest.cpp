@@ -1,0 +1,106 @@
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/SvgPictures.h"
+#include "engine/ui/graphics/Box.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "support/Stage.h"
+#include "support/World.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+/// A screen of 400 by 800 pixels, on which a world unit takes 80.
+class World : public testing::Test {
+protected:
+    World() {
+        camera.backgroundColor = BLUE;
+        std::filesystem::create_directory(assets.Folder() + "/art");
+        std::ofstream(assets.Folder() + "/art/flag.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="200" height="200">
+                  <rect width="200" height="200" fill="#FFF"/><rect width="100" height="100" fill="#F00"/></svg>)";
+    }
+
+    /// Two units square and white, but for a red top left quarter.
+    SpriteRenderer& AddFlag(Vec2 position = {0, 0}) {
+        auto& renderer = AddToWorld<SpriteRenderer>();
+        renderer.sprite = pictures.Load("flag");
+        renderer.Transform().SetPosition(position);
+        return renderer;
+    }
+
+    Color PixelAt(Vec2 fromTopLeft) {
+        stage.Paint();
+        return stage.device.window.PixelAt(fromTopLeft);
+    }
+
+    Stage stage{{.size = {400, 800}}};
+    TemporaryFolder assets;
+    desktop::SvgPictures pictures{assets.Folder()};
+    Camera& camera = AddToWorld<Camera>();
+};
+
+TEST_F(World, CameraMapsItsViewportToTheWorldAroundIt) {
+    camera.Transform().SetPosition({1, 2});
+    camera.viewport = {0, 0.5f, 1, 0.25f};
+    EXPECT_EQ(camera.Aspect(), 2);
+    EXPECT_THAT(camera.WorldToScreen({1, 2}), IsNear(200, 500));
+    EXPECT_THAT(camera.ScreenToWorld({400, 600}), IsNear(11, 7));
+
+    camera.orthographic = false;
+    camera.fieldOfView = 90;
+    EXPECT_THAT(camera.ScreenToWorld({400, 600}), IsNear(21, 12));
+}
+
+TEST_F(World, MainCameraIsTheFirstThatIsMarkedAndOn) {
+    AddToWorld<Camera>().isMain = false;
+    Camera& spare = AddToWorld<Camera>();
+    EXPECT_EQ(Camera::Main(), &camera);
+    camera.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &spare);
+    spare.Owner().Destroy();
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(World, SpritesAreDrawnUprightAndFollowTheirTransform) {
+    SpriteRenderer& flag = AddFlag({1, 2});
+    EXPECT_EQ(PixelAt({205, 165}), RED);
+    EXPECT_EQ(PixelAt({355, 315}), WHITE);
+    EXPECT_EQ(PixelAt({195, 165}), BLUE);
+
+    flag.Transform().SetRotation(90);
+    flag.Transform().SetScale({2, 1});
+    EXPECT_THAT(flag.WorldBounds(), Spans(Vec2(0, 0), Vec2(2, 4)));
+    EXPECT_EQ(PixelAt({205, 395}), RED);
+    EXPECT_EQ(PixelAt({205, 85}), WHITE);
+}
+
+TEST_F(World, SortingOrderThenTreeOrderSaysWhatIsOnTopAndTheUiCoversAll) {
+    const Vec2 spot{240, 440};
+    SpriteRenderer& first = AddFlag();
+    SpriteRenderer& second = AddFlag();
+    second.color = {1, 1, 0};
+    second.material.tint = {0, 1, 1};
+    EXPECT_EQ(PixelAt(spot), GREEN);
+    first.sortingOrder = 1;
+    EXPECT_EQ(PixelAt(spot), WHITE);
+    first.Owner().SetActive(false);
+    EXPECT_EQ(PixelAt(spot), GREEN);
+    stage.Canvas().AddChild("Cover").Add<Box>(BoxStyle{.color = RED});
+    EXPECT_EQ(PixelAt(spot), RED);
+}
+
+TEST_F(World, NothingIsDrawnOutsideTheViewport) {
+    camera.viewport = {0, 0, 1, 0.5f};
+    AddFlag().Transform().SetScale(20);
+    EXPECT_EQ(PixelAt({100, 405}), RED);
+    EXPECT_EQ(PixelAt({100, 395}), BLACK);
+}
+
+}  // namespace
+}  // namespace engine
