@@ -51,7 +51,7 @@ public:
         std::string message;
         Sprite sprite;
         Action okCallback;
-        /// Makes the message box this much taller.
+        /// Asks for a message box this much taller.
         int messageAdjustedHeight = 0;
         bool hideAfter = true;
         bool allCaps = false;
@@ -76,7 +76,7 @@ public:
 
     Ref<UIObject> panel;
     Ref<Image> popUpImage;
-    /// The message box's height is the `minHeight` of the layout element beside it.
+    /// The height asked of the message box is the `minHeight` of the layout element beside it.
     Ref<Label> popUpText;
     Ref<Button> closeButton;
     Ref<Object> oneButtonOptions;

@@ -1,5 +1,6 @@
 #include "scenes/kit/Pictures.h"
 
+#include "foundation/widgets/RotatingObject.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/Fonts.h"
 #include "scenes/kit/Texts.h"
@@ -17,6 +18,16 @@ Image& Icon(Object& parent, const std::string& icon, Color color, float size) {
     Image& image = Picture(parent, "icons/" + icon, {size, size});
     image.color = color;
     return image;
+}
+
+Object& Spinner(Object& parent, float size) {
+    constexpr float DEGREES_PER_SECOND = -300;
+    // The arc turns inside an upright object, which is the caller's to place.
+    Object& spinner = Wish(parent.AddChild("Spinner"), {.width = size, .height = size});
+    spinner.Transform().Place(anchor::CENTER, {size, size});
+    Icon(spinner, "spinner", theme::accent, size).Owner().Add<RotatingObject>().rotationEuler.z =
+        DEGREES_PER_SECOND;
+    return spinner;
 }
 
 void Logo(Object& parent) {

@@ -11,6 +11,8 @@ namespace scenes {
 Image& Picture(Object& parent, const std::string& art, Vec2 size);
 /// A white drawing of `assets/art/icons`, tinted.
 Image& Icon(Object& parent, const std::string& icon, Color color = theme::text, float size = theme::iconSize);
+/// An arc that keeps turning, for a wait of unknown length.
+Object& Spinner(Object& parent, float size);
 /// The app's mark, name and motto, for a column.
 void Logo(Object& parent);
 

@@ -1,12 +1,14 @@
 #include "scenes/start/PersistentRoot.h"
 
 #include "foundation/android/ForceAskPermission.h"
+#include "foundation/palettes/UIReference.h"
 #include "foundation/startup/ApplicationManager.h"
 #include "foundation/startup/Initialization.h"
 #include "foundation/startup/LandScapeLock.h"
 #include "foundation/startup/MultitouchHandler.h"
 #include "foundation/startup/PersistentSystemParent.h"
 #include "foundation/startup/QuitManager.h"
+#include "scenes/kit/Theme.h"
 #include "scenes/start/Localisation.h"
 
 namespace scenes {
@@ -24,6 +26,8 @@ void AddFoundation(Object& root, const platform::BuildSettings& settings) {
     AddService<InputHandlers::MultitouchHandler>(root, "Multitouch");
     AddService<QuitManager>(root, "DeviceRecord").Owner().Add<Initialization>();
     AddService<ForceAskPermission>(root, "Permissions");
+    AddService<UIReference>(root, "Palette").colors = {theme::green,  theme::softText, theme::orange,
+                                                       theme::yellow, theme::text,     theme::onAccent};
 
     auto& texts = AddService<TextHandler>(root, "Texts");
     texts.ForChina = settings.forChina;
