@@ -36,6 +36,7 @@ Settings LoadSettings(const std::optional<std::string>& overrideFile) {
     Settings settings;
     SettingsSchema schema;
     schema.Add("for_china", settings.build.forChina);
+    schema.AddPassword("saved_data_password", settings.build.savedDataPassword);
     schema.Add("phone.system_language", settings.systemLanguage);
     AddDeveloperKeys(schema, settings.build.developer);
     AddPhoneKeys(schema, settings.phone);

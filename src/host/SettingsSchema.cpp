@@ -67,6 +67,13 @@ void SettingsSchema::Add(const std::string& key, int& target, int least, int gre
     rules[key] = {fmt::format("a whole number from {} to {}", least, greatest), store};
 }
 
+void SettingsSchema::AddPassword(const std::string& key, std::string& target) {
+    const auto store = [&target](const Node& node) {
+        return StoreExact(node.value, target) && !target.empty();
+    };
+    rules[key] = {"a text in quotes that is not empty", store};
+}
+
 void SettingsSchema::AddWords(const std::string& key, std::vector<std::string_view> words,
                               std::function<void(std::size_t)> choose) {
     const auto store = [words, choose](const Node& node) {

@@ -15,6 +15,8 @@ public:
     void Add(const std::string& key, bool& target);
     void Add(const std::string& key, std::string& target);
     void Add(const std::string& key, int& target, int least, int greatest);
+    /// A text that is not empty.
+    void AddPassword(const std::string& key, std::string& target);
 
     /// One of several words, each of which stands for a value.
     template <class Value, std::size_t COUNT, class Setter>

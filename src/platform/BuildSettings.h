@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 /// Aids for those who work on the exercises.
@@ -18,6 +20,7 @@ struct DeveloperSwitches {
 /// What differs between builds of the app. The host reads it and hands it to the scenes.
 struct BuildSettings {
     bool forChina = false;
+    std::string savedDataPassword;
     DeveloperSwitches developer;
 };
 

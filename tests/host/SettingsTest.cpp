@@ -47,6 +47,7 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
 
 TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
     const std::pair<const char*, const char*> cases[] = {
+        {"saved_data_password = ''", R"("saved_data_password" must be a text in quotes that is not empty)"},
         {"for_china = 1", R"("for_china" must be true or false)"},
         {"[for_china]", R"("for_china" must be true or false)"},
         {"\nfor_chnia = true", R"(:2: "for_chnia" is not a setting)"},

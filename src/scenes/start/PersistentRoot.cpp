@@ -2,6 +2,7 @@
 
 #include "foundation/android/ForceAskPermission.h"
 #include "foundation/palettes/UIReference.h"
+#include "foundation/saveddata/LocalDataSystem.h"
 #include "foundation/startup/ApplicationManager.h"
 #include "foundation/startup/Initialization.h"
 #include "foundation/startup/LandScapeLock.h"
@@ -28,6 +29,7 @@ void AddFoundation(Object& root, const platform::BuildSettings& settings) {
     AddService<ForceAskPermission>(root, "Permissions");
     AddService<UIReference>(root, "Palette").colors = {theme::green,  theme::softText, theme::orange,
                                                        theme::yellow, theme::text,     theme::onAccent};
+    AddService<LocalDataSystem>(root, "SavedData").password = settings.savedDataPassword;
 
     auto& texts = AddService<TextHandler>(root, "Texts");
     texts.ForChina = settings.forChina;

@@ -1,0 +1,167 @@
+#include "formats/Zip.h"
+
+#include <array>
+
+#include <fmt/core.h>
+#include <zip.h>
+
+namespace formats {
+namespace {
+
+/// On a long history, libzip's default level takes forty times as long.
+constexpr zip_uint32_t FASTEST_LEVEL = 1;
+
+using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
+using Buffer = std::array<char, 65536>;
+using File = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+[[noreturn]] void Fail(std::string_view subject, std::string_view reason) {
+    throw FormatError(fmt::format("Zip {}: {}", subject, reason));
+}
+
+[[noreturn]] void FailEntry(const std::string& name, std::string_view reason) {
+    Fail("entry " + name, reason);
+}
+
+std::string ErrorOf(const Source& source) {
+    return zip_error_strerror(zip_source_error(source.get()));
+}
+
+Source SourceOf(std::string_view bytes) {
+    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    if (!source) throw std::bad_alloc();
+    return source;
+}
+
+Archive Open(const Source& source, int flags) {
+    zip_error_t error;
+    zip_error_init(&error);
+    Archive archive(zip_open_from_source(source.get(), flags, &error), zip_discard);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive) Fail("archive", reason);
+    zip_source_keep(source.get());  // The archive has taken over one reference.
+    return archive;
+}
+
+zip_uint16_t MethodOf(ZipEncryption encryption) {
+    switch (encryption) {
+        case ZipEncryption::Traditional: return ZIP_EM_TRAD_PKWARE;
+        case ZipEncryption::Aes256: return ZIP_EM_AES_256;
+        case ZipEncryption::None: break;
+    }
+    return ZIP_EM_NONE;
+}
+
+void Add(zip_t* archive, const ZipEntry& entry, const ZipOptions& options) {
+    const auto check = [&](zip_int64_t result) {
+        if (result < 0) FailEntry(entry.name, zip_strerror(archive));
+    };
+    const Source source = SourceOf(entry.bytes);
+    const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    check(index);
+    zip_source_keep(source.get());
+
+    const int method = options.compression == ZipCompression::Deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    check(zip_set_file_compression(archive, index, method, FASTEST_LEVEL));
+    if (options.encryption == ZipEncryption::None) return;
+    if (options.password.empty()) FailEntry(entry.name, "Encryption needs a password");
+    check(zip_file_set_encryption(archive, index, MethodOf(options.encryption), options.password.c_str()));
+}
+
+std::string BytesOf(const Source& source) {
+    zip_stat_t facts;
+    if (zip_source_stat(source.get(), &facts) == 0 && zip_source_open(source.get()) == 0) {
+        std::string bytes(facts.size, '\0');
+        const zip_int64_t count = zip_source_read(source.get(), bytes.data(), bytes.size());
+        zip_source_close(source.get());
+        if (count == std::ssize(bytes)) return bytes;
+    }
+    Fail("archive", ErrorOf(source));
+}
+
+bool UsesAes(const zip_stat_t& entry) {
+    return entry.encryption_method >= ZIP_EM_AES_128 && entry.encryption_method <= ZIP_EM_AES_256;
+}
+
+/// An AES entry may leave its checksum 0 and rely on its authentication code, as those of 7-Zip do.
+/// libzip 1.7 compares that 0 all the same, and reports a bad checksum and a bad code as the same error.
+bool OmitsChecksum(const zip_stat_t& entry) {
+    return UsesAes(entry) && entry.crc == 0;
+}
+
+/// Decrypts without inflating, which could stop short of the authentication code.
+void Authenticate(zip_t* archive, const zip_stat_t& entry) {
+    const Source source(zip_source_zip(archive, archive, entry.index, 0, 0, -1), zip_source_free);
+    if (!source) FailEntry(entry.name, zip_strerror(archive));
+    if (zip_source_open(source.get()) != 0) FailEntry(entry.name, ErrorOf(source));
+
+    Buffer buffer;
+    zip_int64_t count = 1;
+    while (count > 0) count = zip_source_read(source.get(), buffer.data(), buffer.size());
+    if (count == 0) return;
+
+    // The source has a checksum of its own only when it got past the code.
+    zip_stat_t read;
+    const bool codeIsGood =
+        OmitsChecksum(entry) && zip_source_stat(source.get(), &read) == 0 && read.crc != 0;
+    if (!codeIsGood) FailEntry(entry.name, ErrorOf(source));
+}
+
+/// Reads until libzip reports the end, because that is when it compares the checksum.
+std::string Unpack(zip_t* archive, const zip_stat_t& entry) {
+    const File file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
+    if (!file) FailEntry(entry.name, zip_strerror(archive));
+
+    std::string bytes;
+    Buffer buffer;
+    while (const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size())) {
+        if (count < 0) {
+            if (OmitsChecksum(entry) && zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC)
+                break;
+            FailEntry(entry.name, zip_file_strerror(file.get()));
+        }
+        if (bytes.size() + count > entry.size) FailEntry(entry.name, "Larger than it claims to be");
+        bytes.append(buffer.data(), count);
+    }
+    if (bytes.size() < entry.size) FailEntry(entry.name, "Smaller than it claims to be");
+    return bytes;
+}
+
+}  // namespace
+
+std::string WriteZip(const std::vector<ZipEntry>& entries, const ZipOptions& options) {
+    if (entries.empty()) Fail("archive", "No entries to write");
+    const Source output = SourceOf({});
+    Archive archive = Open(output, ZIP_TRUNCATE);
+    for (const ZipEntry& entry : entries) Add(archive.get(), entry, options);
+    if (zip_close(archive.get()) != 0) Fail("archive", zip_strerror(archive.get()));
+    archive.release();  // Closing has freed it.
+    return BytesOf(output);
+}
+
+ZipReader::ZipReader(std::string_view bytes, const std::string& password)
+    : archive(Open(SourceOf(bytes), ZIP_RDONLY)) {
+    if (!password.empty()) zip_set_default_password(archive.get(), password.c_str());
+}
+
+std::vector<std::string> ZipReader::Names() const {
+    std::vector<std::string> names;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+        const char* name = zip_get_name(archive.get(), index, 0);
+        if (!name) Fail("archive", zip_strerror(archive.get()));
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+std::string ZipReader::Read(const std::string& name, std::size_t sizeLimit) const {
+    zip_stat_t entry;
+    if (zip_stat(archive.get(), name.c_str(), 0, &entry) != 0) FailEntry(name, zip_strerror(archive.get()));
+    if (entry.size > sizeLimit) FailEntry(name, fmt::format("Larger than {} bytes", sizeLimit));
+    if (UsesAes(entry)) Authenticate(archive.get(), entry);
+    return Unpack(archive.get(), entry);
+}
+
+}  // namespace formats

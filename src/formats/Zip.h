@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/FormatError.h"
+
+struct zip;
+
+/// Zip archives, made and read in memory: no entry's name ever reaches the file system. Failures throw
+/// `FormatError`. Any thread may call, but a reader serves one at a time.
+namespace formats {
+
+enum class ZipEncryption { None, Traditional, Aes256 };
+enum class ZipCompression { Stored, Deflate };
+
+struct ZipOptions {
+    ZipCompression compression = ZipCompression::Deflate;
+    ZipEncryption encryption = ZipEncryption::None;
+    std::string password;
+};
+
+struct ZipEntry {
+    std::string name;
+    std::string_view bytes;
+};
+
+/// An archive of these entries, in order. There must be at least one, and no two of the same name.
+std::string WriteZip(const std::vector<ZipEntry>& entries, const ZipOptions& options = {});
+
+/// An open archive.
+class ZipReader {
+public:
+    /// The bytes are not copied, and must outlive the reader.
+    explicit ZipReader(std::string_view bytes, const std::string& password = {});
+
+    /// In the archive's order. They are outside input: never make a path of one unchecked.
+    std::vector<std::string> Names() const;
+    /// An entry's bytes, verified by its checksum or authentication code. Unpacking stops at `sizeLimit`
+    /// bytes, whatever size the archive claims.
+    std::string Read(const std::string& name, std::size_t sizeLimit) const;
+
+private:
+    std::unique_ptr<zip, void (*)(zip*)> archive;
+};
+
+}  // namespace formats
