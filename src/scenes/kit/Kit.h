@@ -6,5 +6,6 @@
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/Pages.h"
 #include "scenes/kit/Pictures.h"
+#include "scenes/kit/Showcase.h"
 #include "scenes/kit/Texts.h"
 #include "scenes/kit/Theme.h"

@@ -29,6 +29,13 @@ private:
     }
 };
 
+/// The colours of one activity: a bright one for marks, and the two ends of its card's gradient.
+struct Hue {
+    Color bright;
+    Color deep;
+    Color dusk;
+};
+
 /// The app's look: calm, dark and spacious, with one accent. Each text colour has at least 5:1 contrast on a
 /// card.
 namespace theme {
@@ -53,12 +60,20 @@ inline constexpr Color yellow = Color::Hex(0xF3D673);
 inline constexpr Color orange = Color::Hex(0xF59B6B);
 inline constexpr Color red = Color::Hex(0xF58A8F);
 
+inline constexpr Hue breathe{relaxation, Color::Hex(0x1F7072), Color::Hex(0x1B4259)};
+inline constexpr Hue listen{workload, Color::Hex(0x54489F), Color::Hex(0x293A68)};
+inline constexpr Hue move{attention, Color::Hex(0x96503C), Color::Hex(0x453A55)};
+inline constexpr Hue brainTracker{Color::Hex(0x8CC8F8), Color::Hex(0x26649E), Color::Hex(0x1E3F66)};
+
 inline constexpr TextStyle title{28, FontWeight::SemiBold, text};
 inline constexpr TextStyle subtitle{22, FontWeight::SemiBold, text};
 inline constexpr TextStyle heading{17, FontWeight::SemiBold, text};
 inline constexpr TextStyle body{16, FontWeight::Regular, text};
 inline constexpr TextStyle softBody = body.In(softText);
 inline constexpr TextStyle caption{13, FontWeight::Regular, softText};
+inline constexpr TextStyle cardTitle{20, FontWeight::SemiBold, text};
+inline constexpr TextStyle cardText{14, FontWeight::Regular, text};
+inline constexpr TextStyle tabLabel = TextStyle{12, FontWeight::Regular, softText}.Centered().OneLine();
 inline constexpr TextStyle action = TextStyle{16, FontWeight::SemiBold, text}.Centered().OneLine();
 inline constexpr TextStyle clock{44, FontWeight::Light, text, TextAlign::Center, true, true};
 

@@ -2,22 +2,23 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/PopUps.h"
-#include "scenes/menu/LanguagePage.h"
+#include "scenes/menu/MainMenu.h"
+#include "scenes/menu/Tutorial.h"
+#include "scenes/menu/WaveBackground.h"
 
 namespace scenes {
 
 void BuildMainMenuScene(Object& scene) {
     Canvas(scene, Sheet::Pages, [](Object& canvas) {
-        Button* language = nullptr;
-        Page(canvas, "WelcomePage", [&](Object& page) {
-            PageBody(page, [&](Object& body) {
-                Spacer(body);
-                Logo(body);
-                Spacer(body);
-                language = &MenuRow(body, "Language", "globe", "UI_Language");
-            });
-        });
-        language->onClick.Add(BuildLanguagePage(canvas), &UIObject::SetActiveOnClick, true);
+        const MainMenu menu{.waveBackground = BuildWaveBackground(canvas),
+                            .panels = canvas.AddChild("Panels"),
+                            .tabBar = TabBar(canvas),
+                            .pages = canvas.AddChild("Pages"),
+                            .tutorial = BuildTutorial(canvas)};
+        BuildActivitiesTab(menu);
+        BuildHistoryTab(menu);
+        BuildHeadbandTab(menu);
+        BuildAccountTab(menu);
     });
     BuildPopUpPanel(scene);
 }
