@@ -13,13 +13,13 @@ namespace {
 constexpr float HILLS_HEIGHT = 150;
 constexpr float DIALOG_WIDTH = 360;
 
+}  // namespace
+
 void KeepClearOfBars(Object& object) {
     auto& handler = object.Add<StatusBarHandler>();
     handler.rt = object.Transform();
     handler.padBottom = true;
 }
-
-}  // namespace
 
 Object& Canvas(Object& scene, Sheet sheet, const Blueprint& content) {
     return scene.AddChild("Canvas", [&](Object& canvas) {

@@ -8,6 +8,9 @@
 
 namespace scenes {
 
+/// Insets an object that fills the screen by the phone's status and navigation bars, where those show.
+void KeepClearOfBars(Object& object);
+
 /// The canvases of a scene, back to front.
 enum class Sheet { Pages = 0, PopUps = 100 };
 

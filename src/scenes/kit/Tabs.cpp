@@ -34,12 +34,16 @@ void AddButton(MainMenuBottomButtons& bar, const TabLook& look) {
 }  // namespace
 
 MainMenuBottomButtons& TabBar(Object& parent) {
-    const Object& object = Overlay(parent, "TabBar", [](Object& bar) {
+    Object& safeArea = Overlay(parent, "SafeArea", KeepClearOfBars);
+    const Object& object = Overlay(safeArea, "TabBar", [](Object& bar) {
         bar.Transform().DockBottom(BAR_HEIGHT);
         bar.Add<AlphaGroup>();
-        bar.Add<Box>(BoxStyle{theme::backgroundTop});
         bar.Add<InputBlocker>();
         bar.Add<MainMenuBottomButtons>();
+        Overlay(bar, "Ground", [](Object& ground) {
+            ground.Transform().Stretch({.bottom = -BAR_HEIGHT});  // On under the navigation bar.
+            ground.Add<Box>(BoxStyle{theme::backgroundTop});
+        });
         Overlay(bar, "Edge", [](Object& edge) {
             edge.Transform().DockTop(1);
             edge.Add<Box>(BoxStyle{theme::card});
