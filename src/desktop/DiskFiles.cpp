@@ -3,11 +3,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,12 +58,36 @@ private:
     const std::string& path;
 };
 
-/// Makes a rename survive a power cut. Not every file system can, and the rename stands either way.
-void FlushFolderOf(const std::string& path) {
-    const int folder = open((fs::path(path).parent_path() / ".").c_str(), O_RDONLY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
+/// Makes the threads and processes that replace or delete files in one folder take turns. A folder that
+/// cannot be opened is left for the operation itself to report.
+class LockedFolder {
+public:
+    explicit LockedFolder(const std::string& pathInside)
+        : descriptor(open((fs::path(pathInside).parent_path() / ".").c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor >= 0) TEMP_FAILURE_RETRY(flock(descriptor, LOCK_EX));
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    /// Makes a rename survive a power cut. Not every file system can, and the rename stands either way.
+    void Flush() const {
+        if (descriptor >= 0) fsync(descriptor);
+    }
+
+private:
+    int descriptor;
+};
+
+/// Always the same name, so that what a killed process left goes when the file is next replaced or deleted.
+std::string AsideOf(const std::string& path) {
+    return path + ".unfinished";
+}
+
+void Remove(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
 std::string WithoutClosingSlash(std::string folder) {
@@ -90,8 +114,11 @@ std::string DiskFiles::Read(const std::string& path) const {
 }
 
 void DiskFiles::Replace(const std::string& path, std::string_view bytes) {
-    std::string aside = path + ".XXXXXX";
-    const OpenFile file(mkostemp(aside.data(), O_CLOEXEC), path);
+    const LockedFolder folder(path);
+    const std::string aside = AsideOf(path);
+    unlink(aside.c_str());
+    const OpenFile file(open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR),
+                        path);
     try {
         file.Write(bytes);
         file.Flush();
@@ -100,7 +127,7 @@ void DiskFiles::Replace(const std::string& path, std::string_view bytes) {
         unlink(aside.c_str());
         throw;
     }
-    FlushFolderOf(path);
+    folder.Flush();
 }
 
 void DiskFiles::Append(const std::string& path, std::string_view bytes) {
@@ -109,7 +136,9 @@ void DiskFiles::Append(const std::string& path, std::string_view bytes) {
 }
 
 void DiskFiles::Delete(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+    const LockedFolder folder(path);
+    Remove(path);
+    Remove(AsideOf(path));
 }
 
 void DiskFiles::CreateFolder(const std::string& path) {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -42,6 +43,36 @@ TEST_F(DiskFilesTest, AFailedReplaceKeepsTheOldBytesAndLeavesNothingBehind) {
     files.CreateFolder(temporary.Folder() + "/taken");
     EXPECT_THROW(files.Replace(temporary.Folder() + "/taken", "new"), FileError);
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Folder()), {}), 2);
+}
+
+TEST_F(DiskFilesTest, WhatAKilledReplaceLeftGoesWithTheNextReplaceOrDelete) {
+    const auto dieWhileReplacing = [&] {
+        const FileSizeLimit limit(10);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        files.Replace(path, std::string(100, 'x'));
+    };
+    files.Replace(path, "old");
+    EXPECT_EXIT(dieWhileReplacing(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files.Read(path), "old");
+    files.Replace(path, "new");
+    EXPECT_EQ(files.Read(path), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Folder()), {}), 1);
+
+    EXPECT_EXIT(dieWhileReplacing(), testing::KilledBySignal(SIGKILL), "");
+    files.Delete(path);
+    EXPECT_TRUE(fs::is_empty(temporary.Folder()));
+}
+
+TEST_F(DiskFilesTest, ThreadsThatReplaceOneFileTakeTurns) {
+    const auto keepReplacing = [&](char letter) {
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_NO_THROW(files.Replace(path, std::string(100'000, letter)));
+            const std::string bytes = files.Read(path);
+            EXPECT_TRUE(bytes == std::string(100'000, bytes[0]));
+        }
+    };
+    const std::jthread other(keepReplacing, 'a');
+    keepReplacing('b');
 }
 
 TEST_F(DiskFilesTest, KeepsAnyBytesForTheOwnerOnly) {

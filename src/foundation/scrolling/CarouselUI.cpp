@@ -21,7 +21,7 @@ Task CarouselUI::Cycle() {
 
         Element(indexInFocus).Get<UIObject>().SetActive(false);
         Element(indexInFocus + 1).Get<UIObject>().SetActive(true);
-        for (float t = 0; t<1; t += scrollDuration> 0 ? FrameTime() / scrollDuration : 1) {
+        for (float t = 0; scrollDuration > 0 && t < 1; t += FrameTime() / scrollDuration) {
             PlaceElements(easeInOutCurve(t));
             co_await NextFrame();
         }
