@@ -20,7 +20,7 @@ void MainMenuBottomButtons::SwitchPanel(int index) {
 
     SetSwitching(true);
     for (const auto& panel : bottomButtonPanels) panel->SetActive(false);
-    currentPanel = index;
+    currentPanel = arrivingPanel = index;
     wanted.SetActive(true);
     SetHelpersStatus(index);
 }
@@ -34,7 +34,7 @@ void MainMenuBottomButtons::OnFrame() {
     if (!isSwitching) return;
     // A panel that was still coming in at the switch has dropped its hide.
     for (int i = 0; i < std::ssize(bottomButtonPanels); ++i) {
-        if (i != currentPanel) HidePanel(i);
+        if (i != arrivingPanel) HidePanel(i);
     }
     const auto isMoving = [](const Ref<UIObject>& panel) { return panel->IsTransitioning(); };
     SetSwitching(std::ranges::any_of(bottomButtonPanels, isMoving));

@@ -21,8 +21,9 @@ Task CarouselUI::Cycle() {
 
         Element(indexInFocus).Get<UIObject>().SetActive(false);
         Element(indexInFocus + 1).Get<UIObject>().SetActive(true);
-        for (float t = 0; scrollDuration > 0 && t < 1; t += FrameTime() / scrollDuration) {
+        for (float t = 0; t < 1;) {
             PlaceElements(easeInOutCurve(t));
+            t += scrollDuration > 0 ? FrameTime() / scrollDuration : 1;
             co_await NextFrame();
         }
         leadingElementTargetWaypointIndex = (leadingElementTargetWaypointIndex + Count() - 1) % Count();

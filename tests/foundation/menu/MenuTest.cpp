@@ -105,7 +105,7 @@ TEST_F(TabBar, TakesTapsAgainWhenAShowIsCutShort) {
 
 TEST_F(TabBar, InitializeSelectsTheFirstTabWithoutTouchingThePanels) {
     Tap(2);
-    stage.Run(1s);
+    stage.Run(0.1s);  // The switch is still playing.
     bar.Initialize();
     stage.Run(1s);
     EXPECT_EQ(bar.helpers[0]->iconText->color, SELECTED);
