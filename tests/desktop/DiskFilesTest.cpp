@@ -45,7 +45,9 @@ TEST_F(DiskFilesTest, AFailedReplaceKeepsTheOldBytesAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary.Folder()), {}), 2);
 }
 
-TEST_F(DiskFilesTest, WhatAKilledReplaceLeftGoesWithTheNextReplaceOrDelete) {
+using DiskFilesDeathTest = DiskFilesTest;
+
+TEST_F(DiskFilesDeathTest, WhatAKilledReplaceLeftGoesWithTheNextReplaceOrDelete) {
     const auto dieWhileReplacing = [&] {
         const FileSizeLimit limit(10);
         std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
