@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "headset/Prelude.h"
 
 namespace scenes {
 
-using namespace foundation;
+using namespace headset;
 
 }  // namespace scenes

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace headset {
+
+using namespace foundation;
+
+}  // namespace headset

@@ -1,0 +1,14 @@
+#include "headset/link/ConnectId.h"
+
+#include <gtest/gtest.h>
+
+namespace headset {
+
+TEST(ConnectId, OnlyItsSecondPartNamesTheFamily) {
+    EXPECT_EQ(ConnectionTypeOf("MAGENE"), ConnectionType::Headset);
+    EXPECT_EQ(ConnectionTypeOf("AA_MAGENE-H64_BRELIN"), ConnectionType::MageneSensor);
+    EXPECT_EQ(ConnectionTypeOf("AA_OTHER_BRELIN"), std::nullopt);
+    EXPECT_EQ(ConnectionTypeOf("AA_"), std::nullopt);
+}
+
+}  // namespace headset
