@@ -1,7 +1,8 @@
-# One library from every source file below the folder of that name. The remaining arguments are
-# those of target_link_libraries.
+# One library from every source file below the folder of that name, except those in module/. The remaining
+# arguments are those of target_link_libraries.
 function(maruva_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/${name}/module/")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} ${ARGN})

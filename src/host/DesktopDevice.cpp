@@ -19,6 +19,7 @@ DesktopDevice::DesktopDevice(const Options& options)
              options.settings, DesktopFacts()),
       window(events, options.title) {
     phone.browser.realBrowser = &browser;
+    phone.cameras.realCameras = &webcams;
 }
 
 }  // namespace host

@@ -3,11 +3,13 @@
 #include "desktop/DesktopWindow.h"
 #include "desktop/SystemBrowser.h"
 #include "desktop/SystemClock.h"
+#include "desktop/Webcams.h"
 #include "host/Device.h"
 
 namespace host {
 
-/// The device that people use: a real window, clock and browser. It needs a display, and a process has one.
+/// The device that people use: a real window, clock, browser and webcam. It needs a display, and a process
+/// has one.
 class DesktopDevice : public Device {
 public:
     struct Options {
@@ -27,6 +29,7 @@ public:
 
 private:
     desktop::SystemBrowser browser;
+    desktop::Webcams webcams;
     platform::Platform assembled = Assemble(window, clock);
 };
 

@@ -13,6 +13,17 @@ Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& d
       pictures(files.AppFolder() + "/assets"),
       phone(settings.phone, events) {
     if (!settings.systemLanguage.empty()) this->facts.systemLanguage = settings.systemLanguage;
+    try {
+        if (!settings.cameraPicture.empty()) ShowToCamera(settings.cameraPicture);
+    } catch (const platform::FileError& error) {
+        throw SettingsError(std::string("\"phone.camera_picture\": ") + error.what());
+    }
+}
+
+void Device::ShowToCamera(const std::string& pictureFile) {
+    const bool isAbsolute = pictureFile.starts_with('/');
+    phone.cameras.picture =
+        desktop::ReadPixels(isAbsolute ? pictureFile : files.AppFolder() + '/' + pictureFile);
 }
 
 platform::Platform Device::Assemble(platform::Window& window, platform::Clock& clock) {
@@ -24,8 +35,10 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Clock& c
             .typesetter = typesetter,
             .pictures = pictures,
             .files = files,
+            .preferences = preferences,
             .clock = clock,
             .permissions = phone.permissions,
+            .cameras = phone.cameras,
             .browser = phone.browser,
             .java = phone.java};
 }

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "desktop/DiskFiles.h"
+#include "desktop/FilePreferences.h"
+#include "desktop/QtPictures.h"
 #include "desktop/QtSession.h"
 #include "desktop/QtTypesetter.h"
-#include "desktop/SvgPictures.h"
 #include "host/Settings.h"
 #include "platform/DeviceFacts.h"
 #include "platform/EventQueue.h"
@@ -26,9 +27,14 @@ public:
     platform::DeviceFacts facts;
     platform::EventQueue events;
     desktop::DiskFiles files;
+    desktop::FilePreferences preferences{files};
     desktop::QtTypesetter typesetter;
-    desktop::SvgPictures pictures;
+    desktop::QtPictures pictures;
     standins::Phone phone;
+
+    /// Puts a PNG or JPEG file before the phone's camera. A relative path starts at the app's folder. Throws
+    /// `platform::FileError`.
+    void ShowToCamera(const std::string& pictureFile);
 
 protected:
     /// A system language in the settings holds over that of `facts`.

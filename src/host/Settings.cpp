@@ -38,6 +38,7 @@ Settings LoadSettings(const std::optional<std::string>& overrideFile) {
     schema.Add("for_china", settings.build.forChina);
     schema.AddPassword("saved_data_password", settings.build.savedDataPassword);
     schema.Add("phone.system_language", settings.systemLanguage);
+    schema.Add("phone.camera_picture", settings.cameraPicture);
     AddDeveloperKeys(schema, settings.build.developer);
     AddPhoneKeys(schema, settings.phone);
 

@@ -21,6 +21,8 @@ struct Settings {
     standins::PhoneOptions phone;
     /// Empty leaves it to the device.
     std::string systemLanguage;
+    /// What the phone's camera sees where there is no webcam. Empty means no camera.
+    std::string cameraPicture;
 };
 
 /// Reads settings.toml from beside the executable, and then the keys of `overrideFile` over it.

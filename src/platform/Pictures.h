@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/Pixels.h"
 
 namespace platform {
 
@@ -21,6 +22,8 @@ public:
 
     /// The drawing `assets/art/<name>.svg`; the same object for the same name. Throws when there is none.
     virtual std::shared_ptr<const Picture> Load(const std::string& name) = 0;
+    /// Shares the pixels, and is cheap enough to make for every frame of a moving picture.
+    virtual std::shared_ptr<const Picture> FromPixels(std::shared_ptr<const Pixels> pixels) = 0;
 };
 
 }  // namespace platform

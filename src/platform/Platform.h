@@ -3,12 +3,14 @@
 namespace platform {
 
 class Browser;
+class Cameras;
 class Clock;
 class EventQueue;
 class Files;
 class JavaBridge;
 class Permissions;
 class Pictures;
+class Preferences;
 class Screen;
 class SystemBars;
 class Typesetter;
@@ -25,8 +27,10 @@ struct Platform {
     Typesetter& typesetter;
     Pictures& pictures;
     Files& files;
+    Preferences& preferences;
     Clock& clock;
     Permissions& permissions;
+    Cameras& cameras;
     Browser& browser;
     JavaBridge& java;
 };

@@ -5,8 +5,8 @@
 #include "Fixtures.h"
 #include "desktop/DiskFiles.h"
 #include "desktop/OffscreenWindow.h"
+#include "desktop/QtPictures.h"
 #include "desktop/QtTypesetter.h"
-#include "desktop/SvgPictures.h"
 #include "support/TemporaryFolder.h"
 
 namespace desktop {
@@ -50,9 +50,28 @@ struct CanvasTest : testing::Test {
     }
 
     support::TemporaryFolder temporary;
-    SvgPictures pictures{temporary.Folder()};
+    QtPictures pictures{temporary.Folder()};
     OffscreenWindow window{WHOLE.Size()};
 };
+
+TEST_F(CanvasTest, PixelsAreDrawnMirroredTurnedAndTinted) {
+    // Red at the top left, white elsewhere.
+    const auto picture = pictures.FromPixels(
+        std::make_shared<Pixels>(Pixels{2, 2, {0xFFFF0000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}}));
+    const Rect centered{-50, -50, 100, 100};
+    const std::pair<Affine, Vec2> cases[] = {
+        {{}, {5, 5}}, {Affine::Scale({1, -1}), {5, 95}}, {Affine::Rotation(90), {95, 5}}};
+    for (const auto& [pose, redCorner] : cases) {
+        Show({{PictureShape{picture, centered}, Affine::Translation({50, 50}) * pose}});
+        EXPECT_EQ(window.PixelAt(redCorner), RED);
+        EXPECT_EQ(window.PixelAt(WHOLE.Size() - redCorner), WHITE);
+    }
+
+    Show({{PictureShape{picture, WHOLE, BLUE}}});
+    EXPECT_EQ(window.PixelAt({95, 95}), BLUE);
+    Show({{PictureShape{picture, WHOLE}}});
+    EXPECT_EQ(window.PixelAt({95, 95}), WHITE);
+}
 
 TEST_F(CanvasTest, AnEqualFrameIsNotPaintedUnlessItMustBe) {
     const DisplayList frame{Box(WHOLE, RED)};

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "desktop/SvgPictures.h"
+#include "desktop/QtPictures.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -41,7 +41,7 @@ protected:
 
     Stage stage{{.size = {400, 800}}};
     TemporaryFolder assets;
-    desktop::SvgPictures pictures{assets.Folder()};
+    desktop::QtPictures pictures{assets.Folder()};
     Camera& camera = AddToWorld<Camera>();
 };
 

@@ -6,6 +6,7 @@
 
 #include "desktop/painting/Conversions.h"
 #include "desktop/painting/Gradients.h"
+#include "desktop/painting/PixelPicture.h"
 #include "desktop/painting/ShapedText.h"
 #include "desktop/painting/SvgPicture.h"
 
@@ -125,6 +126,10 @@ QBrush ShapePainter::UprightBrush(const platform::BoxShape& box, const QRect& pi
 }
 
 void ShapePainter::Draw(const platform::PictureShape& shape) {
+    painter.setOpacity(painter.opacity() * shape.tint.a);
+    if (const auto* pixels = dynamic_cast<const PixelPicture*>(shape.picture.get()))
+        return DrawPixels(shape, pixels->View());
+
     const auto& picture = dynamic_cast<const SvgPicture&>(*shape.picture);
     const QSizeF size = SizeInPixels(shape.rect);
     const bool isScaling = rasters.IsScaling(picture.Path(), size);
@@ -132,10 +137,14 @@ void ShapePainter::Draw(const platform::PictureShape& shape) {
                                    ToQt(shape.tint.WithAlpha(1)), rasters);
     if (isScaling) quality = Quality::Draft;
 
-    painter.setOpacity(painter.opacity() * shape.tint.a);
     if (isScaling || !IsUpright() || !FitsARaster(size)) return painter.drawImage(ToQt(shape.rect), raster);
     painter.resetTransform();
     painter.drawImage(transform.map(ToQt(shape.rect.Min())).toPoint(), raster);
+}
+
+void ShapePainter::DrawPixels(const platform::PictureShape& shape, const QImage& pixels) {
+    const QColor tint = ToQt(shape.tint.WithAlpha(1));
+    painter.drawImage(ToQt(shape.rect), tint == Qt::white ? pixels : Tinted(pixels, tint.rgb()));
 }
 
 void ShapePainter::Draw(const platform::TextShape& text) {

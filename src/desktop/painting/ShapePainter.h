@@ -29,6 +29,7 @@ private:
 
     void DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect, qreal radius,
                  qreal borderWidth);
+    void DrawPixels(const platform::PictureShape& shape, const QImage& pixels);
     QBrush UprightBrush(const platform::BoxShape& box, const QRect& pixels);
     bool IsUpright() const;
     QSizeF SizeInPixels(const platform::Rect& rect) const;

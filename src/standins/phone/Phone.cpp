@@ -22,6 +22,7 @@ Phone::Phone(const PhoneOptions& options, platform::EventQueue& events)
 }
 
 void Phone::Advance(float seconds) {
+    cameras.Advance(seconds);
     java.WaitForUiThread();
     permissions.Advance(seconds);
 }

@@ -6,6 +6,7 @@
 #include "standins/phone/PermissionService.h"
 #include "standins/phone/PhoneBars.h"
 #include "standins/phone/PhoneBrowser.h"
+#include "standins/phone/PhoneCameras.h"
 #include "standins/phone/PhoneOptions.h"
 #include "standins/phone/PhoneScreen.h"
 #include "standins/phone/Vibrator.h"
@@ -30,6 +31,7 @@ public:
     PhoneScreen screen;
     PhoneBars systemBars;
     PhoneBrowser browser;
+    PhoneCameras cameras;
     Vibrator vibrator;
     /// Last, so that the UI thread ends before anything that it may use.
     JavaRuntime java;

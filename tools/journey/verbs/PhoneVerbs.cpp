@@ -34,6 +34,24 @@ void SetBluetooth(Journey& journey, const Words& words) {
     journey.device.phone.bluetooth = Chosen(BLUETOOTH_STATES, words[0]);
 }
 
+void ShowToCamera(Journey& journey, const Words& words) {
+    try {
+        journey.device.ShowToCamera(words[0].text);
+    } catch (const platform::FileError& error) {
+        throw Failure("{}", error.what());
+    }
+}
+
+void RemoveCamera(Journey& journey, const Words&) {
+    journey.device.phone.cameras.picture = nullptr;
+}
+
+void ExpectCamera(Journey& journey, const Words& words) {
+    journey.Expect([&] {
+        return Unless(journey.device.phone.cameras.IsPlaying() == (words[0].text == "on"), "it is not");
+    });
+}
+
 void ExpectDialogs(Journey& journey, const Words& words) {
     std::vector<std::string> wanted;
     for (const Word& word : words) wanted.push_back(PermissionNamed(word));
@@ -80,6 +98,9 @@ Verbs PhoneVerbs() {
         {"phone permissions " + ChoiceOf(PERMISSION_STATES), SetPermissions},
         {"phone permission NAME " + ChoiceOf(PERMISSION_STATES), SetPermission},
         {"phone bluetooth " + ChoiceOf(BLUETOOTH_STATES), SetBluetooth},
+        {"phone camera FILE", ShowToCamera},
+        {"phone no-camera", RemoveCamera},
+        {"phone expect-camera on|off", ExpectCamera},
         {"phone expect-dialogs [NAME...]", ExpectDialogs},
         {"phone expect-permission NAME granted|denied", ExpectPermission},
         {"phone expect-bluetooth " + ChoiceOf(BLUETOOTH_STATES), ExpectBluetooth},
