@@ -19,7 +19,7 @@ void RunApp(const std::optional<std::string>& settingsFile, const std::string& d
         throw std::runtime_error("there is no display to open a window on");
 
     const host::Logging logging(dataFolder + "/app.log");
-    host::DesktopDevice device({dataFolder, settings, "Maruva"});
+    host::DesktopDevice device({dataFolder, settings, "Maruva (headband values are simulated)"});
     engine::Engine engine(device.Platform());
     scenes::LaunchApp(settings.build);
     device.window.Run([&](float seconds) {
@@ -27,7 +27,7 @@ void RunApp(const std::optional<std::string>& settingsFile, const std::string& d
         engine.Step(seconds);
         return !engine.HasQuit();
     });
-    device.phone.CloseApp();
+    device.CloseApp();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ DesktopDevice::DesktopDevice(const Options& options)
       window(events, options.title) {
     phone.browser.realBrowser = &browser;
     phone.cameras.realCameras = &webcams;
+    headband.runsFree = true;
 }
 
 }  // namespace host

@@ -22,7 +22,7 @@ public:
 
     platform::Platform& Platform() { return assembled; }
     /// To be called before each step of the engine.
-    void Advance(float seconds) { phone.Advance(seconds); }
+    void Advance(float seconds) { AdvanceStandIns(seconds); }
 
     desktop::DesktopWindow window;
     desktop::SystemClock clock;

@@ -11,7 +11,8 @@ Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& d
       facts(std::move(facts)),
       files(dataFolder, desktop::ExecutableFolder()),
       pictures(files.AppFolder() + "/assets"),
-      phone(settings.phone, events) {
+      phone(settings.phone, events),
+      headband(settings.headband, phone) {
     if (!settings.systemLanguage.empty()) this->facts.systemLanguage = settings.systemLanguage;
     try {
         if (!settings.cameraPicture.empty()) ShowToCamera(settings.cameraPicture);
@@ -24,6 +25,16 @@ void Device::ShowToCamera(const std::string& pictureFile) {
     const bool isAbsolute = pictureFile.starts_with('/');
     phone.cameras.picture =
         desktop::ReadPixels(isAbsolute ? pictureFile : files.AppFolder() + '/' + pictureFile);
+}
+
+void Device::CloseApp() {
+    phone.CloseApp();
+    headband.CloseApp();
+}
+
+void Device::AdvanceStandIns(float seconds) {
+    phone.Advance(seconds);
+    headband.Advance(seconds);
 }
 
 platform::Platform Device::Assemble(platform::Window& window, platform::Clock& clock) {

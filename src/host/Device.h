@@ -12,6 +12,7 @@
 #include "platform/DeviceFacts.h"
 #include "platform/EventQueue.h"
 #include "platform/Platform.h"
+#include "standins/headband/Headband.h"
 #include "standins/phone/Phone.h"
 
 namespace host {
@@ -31,6 +32,10 @@ public:
     desktop::QtTypesetter typesetter;
     desktop::QtPictures pictures;
     standins::Phone phone;
+    standins::Headband headband;
+
+    /// To be called before the app is destroyed: the stand-ins finish their calls into it, and let go of it.
+    void CloseApp();
 
     /// Puts a PNG or JPEG file before the phone's camera. A relative path starts at the app's folder. Throws
     /// `platform::FileError`.
@@ -42,6 +47,7 @@ protected:
            const Settings& settings, platform::DeviceFacts facts);
     ~Device() = default;
 
+    void AdvanceStandIns(float seconds);
     platform::Platform Assemble(platform::Window& window, platform::Clock& clock);
 };
 

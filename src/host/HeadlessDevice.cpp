@@ -17,7 +17,7 @@ HeadlessDevice::HeadlessDevice(const Options& options)
       window(options.size) {}
 
 void HeadlessDevice::Advance(float seconds) {
-    phone.Advance(seconds);
+    AdvanceStandIns(seconds);
     clock.Advance(seconds);
 }
 

@@ -30,6 +30,23 @@ void AddPhoneKeys(SettingsSchema& schema, standins::PhoneOptions& phone) {
     }
 }
 
+void AddHeadbandKeys(SettingsSchema& schema, standins::HeadbandOptions& headband) {
+    constexpr int MANY = 1'000'000;
+    schema.Add("headband.seed", headband.seed, 0, MANY);
+    schema.Add("headband.bluetooth_version", headband.bluetoothVersion);
+    schema.Add("headband.mcu_id", headband.mcuId);
+    schema.Add("headband.in_range", headband.inRange);
+    schema.Add("headband.connect", headband.connect, standins::CONNECT_OUTCOMES);
+    schema.Add("headband.drop_after_seconds", headband.dropAfterSeconds, 0, MANY);
+    schema.Add("headband.lost_acknowledgements", headband.lostAcknowledgements, 0, MANY);
+    schema.Add("headband.weak_link", headband.weakLink);
+    schema.Add("headband.upside_down", headband.upsideDown);
+    schema.AddEach("headband.poor_contact", headband.poorContact);
+    schema.AddEach("headband.impedance", headband.impedance);
+    for (const auto& [name, reading] : standins::READINGS)
+        schema.Add("headband.readings." + std::string(name), headband.scripts[reading]);
+}
+
 }  // namespace
 
 Settings LoadSettings(const std::optional<std::string>& overrideFile) {
@@ -41,6 +58,7 @@ Settings LoadSettings(const std::optional<std::string>& overrideFile) {
     schema.Add("phone.camera_picture", settings.cameraPicture);
     AddDeveloperKeys(schema, settings.build.developer);
     AddPhoneKeys(schema, settings.phone);
+    AddHeadbandKeys(schema, settings.headband);
 
     schema.Read(desktop::ExecutableFolder() + "/settings.toml");
     if (overrideFile) schema.Read(*overrideFile);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/BuildSettings.h"
+#include "standins/headband/HeadbandOptions.h"
 #include "standins/phone/PhoneOptions.h"
 
 namespace host {
@@ -19,6 +20,7 @@ public:
 struct Settings {
     platform::BuildSettings build;
     standins::PhoneOptions phone;
+    standins::HeadbandOptions headband;
     /// Empty leaves it to the device.
     std::string systemLanguage;
     /// What the phone's camera sees where there is no webcam. Empty means no camera.

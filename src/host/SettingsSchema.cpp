@@ -42,6 +42,19 @@ bool StoreExact(const toml::node& node, Value& target) {
     return value.has_value();
 }
 
+template <class Value>
+bool StoreEach(const toml::node& node, std::span<Value> targets) {
+    const toml::array* list = node.as_array();
+    if (!list || list->size() != targets.size()) return false;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const toml::node& item = (*list)[i];
+        const std::optional<Value> value = item.value<Value>();
+        if (!value || item.is_boolean() != std::is_same_v<Value, bool>) return false;
+        targets[i] = *value;
+    }
+    return true;
+}
+
 }  // namespace
 
 /// Keeps the TOML library out of the header.
@@ -65,6 +78,24 @@ void SettingsSchema::Add(const std::string& key, int& target, int least, int gre
         return true;
     };
     rules[key] = {fmt::format("a whole number from {} to {}", least, greatest), store};
+}
+
+void SettingsSchema::Add(const std::string& key, std::vector<float>& target) {
+    const auto store = [&target](const Node& node) {
+        if (node.value.is_array()) target.resize(node.value.as_array()->size());
+        return StoreEach<float>(node.value, target);
+    };
+    rules[key] = {"a list of numbers", store};
+}
+
+void SettingsSchema::AddEach(const std::string& key, std::span<bool> targets) {
+    rules[key] = {fmt::format("a list of {} times true or false", targets.size()),
+                  [targets](const Node& node) { return StoreEach(node.value, targets); }};
+}
+
+void SettingsSchema::AddEach(const std::string& key, std::span<float> targets) {
+    rules[key] = {fmt::format("a list of {} numbers", targets.size()),
+                  [targets](const Node& node) { return StoreEach(node.value, targets); }};
 }
 
 void SettingsSchema::AddPassword(const std::string& key, std::string& target) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,10 @@ public:
     void Add(const std::string& key, bool& target);
     void Add(const std::string& key, std::string& target);
     void Add(const std::string& key, int& target, int least, int greatest);
+    void Add(const std::string& key, std::vector<float>& target);
+    /// A list with a value for each of the targets.
+    void AddEach(const std::string& key, std::span<bool> targets);
+    void AddEach(const std::string& key, std::span<float> targets);
     /// A text that is not empty.
     void AddPassword(const std::string& key, std::string& target);
 

@@ -35,7 +35,7 @@ void Rig::Close() {
 }
 
 void Rig::Kill() {
-    device.phone.CloseApp();
+    device.CloseApp();
     engine.reset();
     device.events.TakeAll();
 }
@@ -43,6 +43,7 @@ void Rig::Kill() {
 void Rig::Step(float seconds) {
     device.Advance(seconds);
     engine->Step(seconds);
+    if (engine->HasQuit()) device.CloseApp();
 }
 
 void Rig::RunFrames(int count) {

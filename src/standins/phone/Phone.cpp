@@ -6,7 +6,6 @@ namespace {
 using platform::Argument;
 using platform::JavaArguments;
 
-constexpr int ANDROID_12 = 31;
 constexpr std::int32_t PERMISSION_GRANTED = 0;
 constexpr std::int32_t PERMISSION_DENIED = -1;
 

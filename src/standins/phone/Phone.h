@@ -17,6 +17,8 @@ namespace standins {
 /// launch. The app sees it through the platform's interfaces; tests and journeys steer and read its members.
 class Phone {
 public:
+    static constexpr int ANDROID_12 = 31;
+
     Phone(const PhoneOptions& options, platform::EventQueue& events);
 
     /// Lets time pass before a frame, and waits for the UI thread so that runs repeat exactly.

@@ -9,10 +9,11 @@ Verbs AppVerbs();
 Verbs GestureVerbs();
 Verbs ScreenVerbs();
 Verbs PhoneVerbs();
+Verbs HeadbandVerbs();
 
 inline Verbs AllVerbs() {
     Verbs all;
-    for (const Verbs& family : {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs()})
+    for (const Verbs& family : {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs(), HeadbandVerbs()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }
