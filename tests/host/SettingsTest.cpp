@@ -34,6 +34,9 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
         [phone]
         sdk_level = 30
         permissions = { all = "accept", CAMERA = "blocked" }
+        [headband]
+        impedance = [0, 850, 99.5, 0]
+        readings.theta = [0.25, 1]
     )");
     EXPECT_TRUE(settings.build.forChina);
     EXPECT_TRUE(settings.build.developer.showMoveDebugDisplay);
@@ -43,6 +46,8 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
     EXPECT_EQ(settings.phone.allPermissions, PermissionState::WillAccept);
     EXPECT_THAT(settings.phone.permissions,
                 testing::ElementsAre(testing::Pair("android.permission.CAMERA", PermissionState::Blocked)));
+    EXPECT_THAT(settings.headband.impedance, testing::ElementsAre(0, 850, 99.5, 0));
+    EXPECT_THAT(settings.headband.scripts.at(standins::Reading::Theta), testing::ElementsAre(0.25, 1));
 }
 
 TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
@@ -59,6 +64,9 @@ TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
         {"phone.system_language = false", R"("phone.system_language" must be a text)"},
         {"phone.bluetooth = true", R"("phone.bluetooth" must be one of "on", "off", "broken")"},
         {"phone.permissions.CAMERA = 'no'", R"("phone.permissions.CAMERA" must be one of)"},
+        {"headband.impedance = [1, 2]", R"("headband.impedance" must be a list of 4 numbers)"},
+        {"headband.poor_contact = [0, 1, 0, 0]", R"("headband.poor_contact" must be a list of 4)"},
+        {"headband.readings.theta = 0.5", R"("headband.readings.theta" must be a list of numbers)"},
         {"\n\nfor_china =\n", R"(:3: "for_china" is not valid TOML)"},
         {"for_china = tru\n", R"(:1: "for_china" is not valid TOML)"},
     };
