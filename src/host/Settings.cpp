@@ -16,6 +16,7 @@ void AddDeveloperKeys(SettingsSchema& schema, platform::DeveloperSwitches& switc
     schema.Add("developer.show_summary_panel_debug_display", switches.showSummaryPanelDebugDisplay);
     schema.Add("developer.show_listen_raw_data_debug_display", switches.showListenRawDataDebugDisplay);
     schema.Add("developer.enable_exercise_menu_sfx", switches.enableExerciseMenuSFX);
+    schema.Add("developer.write_eeg_to_file", switches.writeEEGToFile);
 }
 
 void AddPhoneKeys(SettingsSchema& schema, standins::PhoneOptions& phone) {

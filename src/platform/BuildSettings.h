@@ -15,6 +15,7 @@ struct DeveloperSwitches {
     bool showSummaryPanelDebugDisplay = false;
     bool showListenRawDataDebugDisplay = false;
     bool enableExerciseMenuSFX = true;
+    bool writeEEGToFile = false;
 };
 
 /// What differs between builds of the app. The host reads it and hands it to the scenes.

@@ -9,6 +9,9 @@
 #include "foundation/startup/MultitouchHandler.h"
 #include "foundation/startup/PersistentSystemParent.h"
 #include "foundation/startup/QuitManager.h"
+#include "headset/link/BKV_BLE.h"
+#include "headset/link/BKV_EEG.h"
+#include "headset/link/BKV_Manager.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/start/Localisation.h"
 
@@ -26,7 +29,6 @@ void AddFoundation(Object& root, const platform::BuildSettings& settings) {
     AddService<LandScapeLock>(root, "Orientation");
     AddService<InputHandlers::MultitouchHandler>(root, "Multitouch");
     AddService<QuitManager>(root, "DeviceRecord").Owner().Add<Initialization>();
-    AddService<ForceAskPermission>(root, "Permissions");
     AddService<UIReference>(root, "Palette").colors = {theme::green,  theme::softText, theme::orange,
                                                        theme::yellow, theme::text,     theme::onAccent};
     AddService<LocalDataSystem>(root, "SavedData").password = settings.savedDataPassword;
@@ -36,12 +38,24 @@ void AddFoundation(Object& root, const platform::BuildSettings& settings) {
     SetUpLocalisation(texts);
 }
 
+void AddHeadsetLink(Object& root, const platform::BuildSettings& settings) {
+    AddService<BKV_BLE>(root, "Bluetooth");
+    AddService<BKV_EEG>(root, "EEG");
+    auto& link = AddService<BKV_Manager>(root, "HeadsetLink");
+    link.WriteEEGToFile = settings.developer.writeEEGToFile;
+
+    // So that a permission granted at the first launch takes effect without another.
+    AddService<ForceAskPermission>(root, "Permissions")
+        .actionAfterAskAllPermission.Add(link, &BKV_Manager::Init);
+}
+
 }  // namespace
 
 Object& BuildPersistentRoot(Object& scene, const platform::BuildSettings& settings) {
     return scene.AddChild("PersistentSystem", [&](Object& root) {
         root.Add<PersistentSystemParent>();
         AddFoundation(root, settings);
+        AddHeadsetLink(root, settings);
     });
 }
 
