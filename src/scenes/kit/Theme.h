@@ -59,6 +59,8 @@ inline constexpr Color green = Color::Hex(0x7BDCA0);
 inline constexpr Color yellow = Color::Hex(0xF3D673);
 inline constexpr Color orange = Color::Hex(0xF59B6B);
 inline constexpr Color red = Color::Hex(0xF58A8F);
+inline constexpr Color deepGreen = Color::Hex(0x3FAE9C);
+inline constexpr Color deepRed = Color::Hex(0xD4688A);
 
 inline constexpr Hue breathe{relaxation, Color::Hex(0x1F7072), Color::Hex(0x1B4259)};
 inline constexpr Hue listen{workload, Color::Hex(0x54489F), Color::Hex(0x293A68)};
