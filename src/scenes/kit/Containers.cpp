@@ -69,4 +69,11 @@ Object& Overlay(Object& parent, std::string name, const Blueprint& content) {
     return Wish(parent.AddChild(std::move(name), content), {.ignored = true});
 }
 
+Object& TouchShield(Object& parent) {
+    return Overlay(parent, "TouchShield", [](Object& shield) {
+        shield.Add<InputBlocker>();
+        shield.SetActive(false);
+    });
+}
+
 }  // namespace scenes

@@ -33,5 +33,7 @@ void Gap(Object& parent, float height);
 Object& Wish(Object& object, const LayoutWish& wish);
 /// A child that rows and columns leave alone. It fills its parent until it is placed.
 Object& Overlay(Object& parent, std::string name, const Blueprint& content = {});
+/// An overlay that swallows touches while it is active. It starts inactive.
+Object& TouchShield(Object& parent);
 
 }  // namespace scenes

@@ -88,7 +88,9 @@ UIObject& Dialog(Object& parent, std::string name, const Blueprint& content) {
 
 Button& TopBar(Object& page, const std::string& titleKey) {
     Object& bar = Row(page, {.name = "TopBar", .padding = Insets::All(theme::gap)}, {});
-    Button& back = IconButton(bar, "Back", "back");
+    // In a slot, so that the title stays in the middle while the button is hidden.
+    Object& slot = Wish(bar.AddChild("Slot"), {.width = theme::touchTarget, .height = theme::touchTarget});
+    Button& back = IconButton(slot, "Back", "back");
     Wish(Text(bar, titleKey, theme::heading.Centered().OneLine()).Owner(), {.flex = 1});
     Wish(bar.AddChild("Balance"), {.width = theme::touchTarget});
     return back;

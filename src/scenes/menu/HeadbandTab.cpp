@@ -1,14 +1,20 @@
-#include "scenes/kit/Kit.h"
+#include "scenes/headband/Cards.h"
+#include "scenes/headband/SavedView.h"
+#include "scenes/headband/ScanPage.h"
+#include "scenes/headband/SignalCheck.h"
 #include "scenes/menu/MainMenu.h"
 
 namespace scenes {
 
 UIObject& BuildHeadbandTab(const MainMenu& menu) {
-    return Tab(menu.tabBar, menu.panels, {"Headband", "headband", "UI_Headband"}, [](Object& tab) {
-        TabTitle(tab, "UI_Headband");
-        PageBody(tab, [](Object& body) {
-            EmptyState(body, {"menu/headband", "UI_NoHeadband", "UI_NoHeadband_Hint"});
-        });
+    AddHeadbandCards(menu.pool);
+    return Tab(menu.tabBar, menu.panels, {"Headband", "headband", "UI_Headband"}, [&](Object& tab) {
+        auto& saved = BuildSavedView(tab, menu.pages);
+        auto& scan = BuildScanPage(menu.pages);
+        saved.bottomButtons = menu.tabBar.Owner().Get<AlphaGroup>();
+        saved.scanKelviruneScreen = scan.Owner();
+        scan.savedKelviruneScreen = saved;
+        BuildSignalCheck(menu.pages);
     });
 }
 

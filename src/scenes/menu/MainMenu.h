@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/menu/ActivityTutorial.h"
+#include "foundation/pool/ObjectPoolHandler.h"
 #include "scenes/kit/Tabs.h"
 
 namespace scenes {
@@ -14,6 +15,8 @@ struct MainMenu {
     /// Holds the pages that cover the whole screen, bar and all.
     Object& pages;
     ActivityTutorial& tutorial;
+    /// Takes the templates of the tabs' list items.
+    ObjectPoolHandler& pool;
 };
 
 /// Each adds the next tab, so the order of the calls gives the panels their numbers.

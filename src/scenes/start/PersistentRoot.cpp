@@ -12,6 +12,7 @@
 #include "headset/link/BKV_BLE.h"
 #include "headset/link/BKV_EEG.h"
 #include "headset/link/BKV_Manager.h"
+#include "headset/pairing/KelviruneConnectionManager.h"
 #include "headset/signal/ConnectionPanelRedirect.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/start/Localisation.h"
@@ -45,6 +46,7 @@ void AddHeadsetLink(Object& root, const platform::BuildSettings& settings) {
     auto& link = AddService<BKV_Manager>(root, "HeadsetLink");
     link.WriteEEGToFile = settings.developer.writeEEGToFile;
     AddService<ConnectionPanelRedirect>(root, "ConnectionRedirect");
+    AddService<KelviruneConnectionManager>(root, "Connections");
 
     // So that a permission granted at the first launch takes effect without another.
     AddService<ForceAskPermission>(root, "Permissions")
