@@ -1,24 +1,12 @@
 #include "support/SevenZip.h"
 
-#include <stdexcept>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/RunProgram.h"
 
 namespace support {
 
 bool SevenZip(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"7z", "-y", "-bso0", "-bse0", "-bsp0"});
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-
-    pid_t process = 0;
-    if (posix_spawnp(&process, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0)
-        throw std::runtime_error("7z cannot be started");
-    int status = 0;
-    return waitpid(process, &status, 0) == process && status == 0;
+    return RunProgram(std::move(arguments));
 }
 
 }  // namespace support

@@ -1,4 +1,5 @@
 #include "scenes/headband/Cards.h"
+#include "scenes/headband/QrScanner.h"
 #include "scenes/headband/SavedView.h"
 #include "scenes/headband/ScanPage.h"
 #include "scenes/headband/SignalCheck.h"
@@ -14,6 +15,8 @@ UIObject& BuildHeadbandTab(const MainMenu& menu) {
         saved.bottomButtons = menu.tabBar.Owner().Get<AlphaGroup>();
         saved.scanKelviruneScreen = scan.Owner();
         scan.savedKelviruneScreen = saved;
+        scan.useQRScanningBtn->Get<Button>().onClick.Add(BuildQrScanner(menu.pages, scan),
+                                                         &KelviruneQRScanner::TryOpenScanner);
         BuildSignalCheck(menu.pages);
     });
 }

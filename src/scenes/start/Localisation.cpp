@@ -5,7 +5,7 @@
 namespace scenes {
 namespace {
 
-constexpr const char* TEXT_BANKS[] = {"Common", "Languages", "Menu", "Headband", "SignalCheck"};
+constexpr const char* TEXT_BANKS[] = {"Common", "Languages", "Menu", "Headband", "QrScanner", "SignalCheck"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,
