@@ -8,10 +8,12 @@ function(maruva_layer name)
     target_link_libraries(${name} ${ARGN})
 endfunction()
 
-# One test program from every source file below the folder of that name, linked with the layer it tests.
+# One test program from every source file below the folder of that name, linked with the layer it tests,
+# if it is named after one.
 function(maruva_tests layer)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer}/*.cpp)
     add_executable(${layer}-tests ${sources})
-    target_link_libraries(${layer}-tests PRIVATE ${layer} ${ARGN} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${layer}-tests PRIVATE
+        $<TARGET_NAME_IF_EXISTS:${layer}> ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${layer}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

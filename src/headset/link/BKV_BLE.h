@@ -65,10 +65,10 @@ private:
     void connectionBroken(const std::string& address);
     void connectionFail(const std::string& address);
 
-    ListenerList<bool> BLEBluetoothStatusUpdate;
-    ListenerList<std::string> BLEDeviceStatusUpdate;
-    ListenerList<> BLEReady;
-    ListenerSlot<std::string> BLEFinishConnecting, BLEBreakConnection, BLEFailConnection;
+    ListenerList<EEGController::btBoolCallback> BLEBluetoothStatusUpdate;
+    ListenerList<TextListener> BLEDeviceStatusUpdate;
+    ListenerList<Action> BLEReady;
+    ListenerSlot<TextListener> BLEFinishConnecting, BLEBreakConnection, BLEFailConnection;
     CallbackReceiver::CallbackEvent connectAction;
     bool isScanning = false;
     std::string currently_connecting;

@@ -13,11 +13,11 @@ namespace headset::BKV_SDK_ANDROID {
 /// The Bluetooth side of the plug-in's wrapper, which also starts the plug-in. It keeps the last word on the
 /// link, and hands each callback to its one listener on the plug-in's thread.
 class BLEController {
-    ListenerSlot<std::string> btConnectionStatusCallBack, errorLogCallBack, callBLE_BTDoneInitDelegate,
-        callBLE_SetDeviceConnectStatusDelegate, callBLE_SetDeviceConnectFailStatusDelegate,
-        callBLE_SetDeviceNotConnectStatusDelegate;
-    ListenerSlot<std::string, std::string> scanCallBack;
-    ListenerSlot<bool> btStatusCallback;
+    ListenerSlot<EEGController::EEGStringCallBack> btConnectionStatusCallBack, errorLogCallBack,
+        callBLE_BTDoneInitDelegate, callBLE_SetDeviceConnectStatusDelegate,
+        callBLE_SetDeviceConnectFailStatusDelegate, callBLE_SetDeviceNotConnectStatusDelegate;
+    ListenerSlot<EEGController::EEGDoubleStringCallBack> scanCallBack;
+    ListenerSlot<EEGController::btBoolCallback> btStatusCallback;
 
     using Self = BLEController;
 

@@ -26,20 +26,20 @@ void RequireSize(const auto& values, std::size_t size) {
 }
 
 template <class T>
-CallbackMethod AsReceived(const ListenerSlot<T>& slot) {
+CallbackMethod AsReceived(const ListenerSlot<Callback<T>>& slot) {
     return [&slot](const T& payload) { slot.Call(payload); };
 }
 
 /// `inspect` sees the payload first, and drops it by throwing.
 template <class T>
-CallbackMethod Inspected(const ListenerSlot<T>& slot, auto inspect) {
+CallbackMethod Inspected(const ListenerSlot<Callback<T>>& slot, auto inspect) {
     return [&slot, inspect](const T& payload) {
         inspect(payload);
         slot.Call(payload);
     };
 }
 
-CallbackMethod CappedAtOne(const ListenerSlot<float>& slot) {
+CallbackMethod CappedAtOne(const ListenerSlot<Callback<float>>& slot) {
     return [&slot](float value) { slot.Call(std::min(value, 1.0f)); };
 }
 
@@ -131,7 +131,8 @@ CallbackInterface EEGController::MageneDelegateInterface() {
 }
 
 template <std::size_t BANDS>
-CallbackMethod EEGController::AsGrid(BandGrid<BANDS>& grid, const ListenerSlot<BandGrid<BANDS>>& slot) {
+CallbackMethod EEGController::AsGrid(BandGrid<BANDS>& grid,
+                                     const ListenerSlot<Callback<BandGrid<BANDS>>>& slot) {
     return [this, &grid, &slot](const std::vector<float>& values) {
         RequireSize(values, grid.size() * BANDS);
         const std::scoped_lock lock(gridLock);

@@ -17,28 +17,38 @@ class CallbackMethod;
 /// The data side of the plug-in's wrapper. It unpacks each payload and hands it, on the plug-in's thread, to
 /// the one listener of its stream. A payload that is malformed or that nobody listens to is dropped.
 class EEGController {
-    ListenerSlot<float> btAttentionValueDelegate, btRelaxationValueDelegate, btMentalWLValueDelegate;
-    ListenerSlot<bool> btConnectionStatusDelegate, btSignalReadyStatusDelegate;
-    ListenerSlot<int> btOTAUploadingProgressDelegate;
-    ListenerSlot<std::string> batteryCallBack, btMCIDCallback, btKelviruneVersionCallback,
+public:
+    using btFloatCallback = Callback<float>;
+    using btBoolCallback = Callback<bool>;
+    using btIntCallback = Callback<int>;
+    using EEGStringCallBack = Callback<std::string>;
+    using EEGDoubleStringCallBack = Callback<std::string, std::string>;
+    using btBoolArrayCallback = Callback<std::vector<bool>>;
+    using btIntArrayCallback = Callback<std::vector<int>>;
+    using btFloatArrayCallback = Callback<std::vector<float>>;
+    template <class Grid>
+    using btFloat2DArrayCallback = Callback<Grid>;
+
+private:
+    ListenerSlot<btFloatCallback> btAttentionValueDelegate, btRelaxationValueDelegate,
+        btMentalWLValueDelegate;
+    ListenerSlot<btBoolCallback> btConnectionStatusDelegate, btSignalReadyStatusDelegate;
+    ListenerSlot<btIntCallback> btOTAUploadingProgressDelegate;
+    ListenerSlot<EEGStringCallBack> batteryCallBack, btMCIDCallback, btKelviruneVersionCallback,
         btDirectionDelegate, btCommandACKDelegate, btEnvironmentDataDelegate, btOTAResultDelegate,
         btFWVERDelegate;
-    ListenerSlot<std::vector<bool>> btChannelOkDelegate;
-    ListenerSlot<std::vector<int>> btSPO2AndHeartRateDelegate, btRawValueDelegate, btPPGValueDelegate;
-    ListenerSlot<std::vector<float>> btAccValueDelegate, btCalibrationParametersDelegate,
+    ListenerSlot<btBoolArrayCallback> btChannelOkDelegate;
+    ListenerSlot<btIntArrayCallback> btSPO2AndHeartRateDelegate, btRawValueDelegate, btPPGValueDelegate;
+    ListenerSlot<btFloatArrayCallback> btAccValueDelegate, btCalibrationParametersDelegate,
         btEEGImpedanceDelegate, btRawValueFloatDelegate, btRawValue200msDelegate,
         btFilteredValueFloatDelegate, btMageneDataDelegate;
-    ListenerSlot<FiveBandGrid> btABDTValueDelegate;
-    ListenerSlot<NineBandGrid> btABDTRawValueDelegate, btABDTNormValueDelegate, btABDTNormRerefValueDelegate;
+    ListenerSlot<btFloat2DArrayCallback<FiveBandGrid>> btABDTValueDelegate;
+    ListenerSlot<btFloat2DArrayCallback<NineBandGrid>> btABDTRawValueDelegate, btABDTNormValueDelegate,
+        btABDTNormRerefValueDelegate;
 
     using Self = EEGController;
 
 public:
-    using EEGStringCallBack = ListenerSlot<std::string>::Listener;
-    using EEGDoubleStringCallBack = ListenerSlot<std::string, std::string>::Listener;
-    using btBoolCallback = ListenerSlot<bool>::Listener;
-    using btFloatArrayCallback = ListenerSlot<std::vector<float>>::Listener;
-
     EEGController();
 
     /// One for each launch. Its first use is on the main thread.
@@ -85,7 +95,7 @@ public:
 
 private:
     template <std::size_t BANDS>
-    CallbackMethod AsGrid(BandGrid<BANDS>& grid, const ListenerSlot<BandGrid<BANDS>>& slot);
+    CallbackMethod AsGrid(BandGrid<BANDS>& grid, const ListenerSlot<Callback<BandGrid<BANDS>>>& slot);
     void LogPacketInterval();
     void MAG_Data(const std::string& text) const;
 

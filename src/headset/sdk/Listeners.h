@@ -9,26 +9,27 @@
 
 namespace headset {
 
-/// Holds one listener, or none.
 template <class... Arguments>
+using Callback = std::function<void(const Arguments&...)>;
+
+/// Holds one listener, or none.
+template <class Listener>
 class ListenerSlot {
 public:
-    using Listener = std::function<void(const Arguments&...)>;
-
     void Set(Listener replacement) {
         const std::scoped_lock lock(mutex);
         listener = std::move(replacement);
     }
 
     /// Returns whether anyone listened.
-    bool Call(const Arguments&... arguments) const {
+    bool Call(const auto&... arguments) const {
         const Listener current = Copy();
         if (current) current(arguments...);
         return current != nullptr;
     }
 
     /// Takes the listener out first, so that it runs at most once.
-    void CallOnce(const Arguments&... arguments) {
+    void CallOnce(const auto&... arguments) {
         if (const Listener taken = Take()) taken(arguments...);
     }
 
@@ -48,22 +49,20 @@ private:
 };
 
 /// Holds any number of listeners, and calls them in the order in which they were added.
-template <class... Arguments>
+template <class Listener>
 class ListenerList {
 public:
-    using Listener = std::function<void(const Arguments&...)>;
-
     void Add(Listener listener) {
         const std::scoped_lock lock(mutex);
         listeners.push_back(std::move(listener));
     }
 
-    void Call(const Arguments&... arguments) const {
+    void Call(const auto&... arguments) const {
         for (const Listener& listener : Copy()) listener(arguments...);
     }
 
     /// Takes the listeners out first, so that each runs at most once.
-    void CallOnce(const Arguments&... arguments) {
+    void CallOnce(const auto&... arguments) {
         for (const Listener& listener : Take()) listener(arguments...);
     }
 
@@ -83,17 +82,15 @@ private:
 };
 
 /// The operation that fills one slot of a singleton, so that a class can list many of them as a table.
-template <class Singleton, class Slot>
+template <class Singleton, class Listener>
 class Assigner {
 public:
-    constexpr explicit Assigner(Slot Singleton::*slot) : slot(slot) {}
+    constexpr explicit Assigner(ListenerSlot<Listener> Singleton::*slot) : slot(slot) {}
 
-    void operator()(typename Slot::Listener listener) const {
-        (Singleton::getInstance().*slot).Set(std::move(listener));
-    }
+    void operator()(Listener listener) const { (Singleton::getInstance().*slot).Set(std::move(listener)); }
 
 private:
-    Slot Singleton::*slot;
+    ListenerSlot<Listener> Singleton::*slot;
 };
 
 }  // namespace headset
