@@ -1,8 +1,8 @@
 #include "headset/signal/EnableOnlyOnKV2Connected.h"
 
 #include "engine/scene/Object.h"
-#include "formats/Text.h"
 #include "headset/link/BKV_Manager.h"
+#include "headset/link/Generation.h"
 
 namespace headset {
 
@@ -12,7 +12,7 @@ void EnableOnlyOnKV2Connected::OnStart() {
 }
 
 void EnableOnlyOnKV2Connected::OnFrame() {
-    const bool offered = formats::Contains(bkvm->GetConnectedKVVersion(), "2") != reverseCondition;
+    const bool offered = IsSecondGeneration(bkvm->GetConnectedKVVersion()) != reverseCondition;
     canvasGroup->interactable = canvasGroup->catchesTouches = offered;
     canvasGroup->SetAlpha(offered ? 1 : 0);
 }

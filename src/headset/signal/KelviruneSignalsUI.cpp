@@ -1,8 +1,8 @@
 #include "headset/signal/KelviruneSignalsUI.h"
 
 #include "engine/scene/Object.h"
-#include "formats/Text.h"
 #include "headset/link/BKV_Manager.h"
+#include "headset/link/Generation.h"
 
 namespace headset {
 
@@ -23,7 +23,8 @@ void KelviruneSignalsUI::OnEnable() {
     if (!bkvm) bkvm = BKV_Manager::instance;
     if (!bkvm) return;
     isCapturingSignals = true;
-    Owner().SetActive(formats::Contains(bkvm->GetConnectedKVVersion(), isKV2 ? "2" : "1"));
+    const std::string version = bkvm->GetConnectedKVVersion();
+    Owner().SetActive(isKV2 ? IsSecondGeneration(version) : IsFirstGeneration(version));
 }
 
 void KelviruneSignalsUI::OnFrame() {

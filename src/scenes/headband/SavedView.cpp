@@ -4,6 +4,7 @@
 
 #include "foundation/localisation/LocalizeText.h"
 #include "scenes/headband/GuidePage.h"
+#include "scenes/headband/SignalCheck.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Tabs.h"
 
@@ -23,6 +24,7 @@ public:
     Ref<Object> emptyState;
     Ref<Object> portrait;
     Ref<Object> roomBelow;
+    Ref<Object> checkFit;
     Ref<LocalizeText> hint;
 
 private:
@@ -31,6 +33,7 @@ private:
         emptyState->SetActive(!status);
         portrait->SetActive(status.has_value());
         roomBelow->SetActive(status.has_value());
+        checkFit->SetActive(status == KelviruneCardUI::ConnectionStatus::CONNECTED);
         if (!status) return;
         const char* key = HINTS.at(static_cast<std::size_t>(*status));
         if (hint->messageKey != key) hint->UpdateKey(key);
@@ -58,6 +61,7 @@ void BuildBody(Object& body, SavedKelviruneUI& saved, UIObject& guidePage) {
         });
     setting.roomBelow = Wish(body.AddChild("Room"), {.flex = 1});
 
+    setting.checkFit = CheckFitButton(body);
     Button& add = PrimaryButton(body, "AddHeadband", "Btn_AddHeadband");
     add.onClick.Add(saved, &SavedKelviruneUI::AddNewDevice);
     saved.addDeviceBtn = add.Owner();

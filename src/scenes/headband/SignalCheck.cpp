@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "headset/signal/EnableOnlyOnKV2Connected.h"
 #include "scenes/headband/SignalCheckAdvice.h"
 #include "scenes/headband/StatusLight.h"
 #include "scenes/kit/Kit.h"
@@ -189,6 +190,17 @@ void BuildSignalCheck(Object& pages) {
         BuildQualityStage(object, check);
         BuildSignalCheckAdvice(object, check);
         BuildWait(object, check);
+    });
+}
+
+Object& CheckFitButton(Object& parent) {
+    return Column(parent, {.name = "SecondGenerationOnly"}, [](Object& group) {
+        group.SetActive(false);
+        group.Add<AlphaGroup>();
+        group.Add<EnableOnlyOnKV2Connected>();
+        SecondaryButton(group, "CheckFit", "Btn_CheckFit").onClick.Add(group, [] {
+            SignalQualityCheck::instance->ToggleSensorContactCheckPanel(true);
+        });
     });
 }
 
