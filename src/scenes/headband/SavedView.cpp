@@ -11,7 +11,7 @@
 namespace scenes {
 namespace {
 
-constexpr Vec2 ART_SIZE{256, 240};
+constexpr Vec2 ART_SIZE{208, 195};
 
 /// By the card's status.
 constexpr std::array HINTS = {"UI_Saved_Unavailable", "UI_Saved_NotConnected", "UI_Saved_Connecting",
