@@ -1,6 +1,6 @@
-#include "headset/link/ConnectId.h"
-
 #include <gtest/gtest.h>
+
+#include "headset/link/ConnectId.h"
 
 namespace headset {
 
