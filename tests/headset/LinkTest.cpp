@@ -223,6 +223,21 @@ TEST_F(Link, NoFailedAttemptStaysPending) {
     }
 }
 
+TEST_F(Link, LateReportsOfAFailedAttemptDoNotSpoilTheNext) {
+    Request("11:22");
+    Report(CONNECTION, "connectionFail", {"11:22"s, "timed out"s});
+    Report(CONNECTION, "connectionSucceed", {"11:22<0>"s, 0});
+    EXPECT_THAT(events, ElementsAre("failed"));
+    EXPECT_THAT(plugin.Calls("disconnectBT"), ElementsAre("11:22"));
+    EXPECT_EQ(link.GetConnectionState(), NOTCONNECTED);
+
+    Send("EEG_GetMCUID", "OF-THE-FAILED-ONE"s);
+    Connect();
+    stage.Run(2s);
+    EXPECT_EQ(link.GetConnectedKVAddress(), ADDRESS + '@' + ADDRESS);
+    EXPECT_EQ(link.GetConnectedKVMCUID(), ADDRESS);
+}
+
 TEST_F(Link, CancellingAnAttemptFailsItAtOnce) {
     Request("11:22_MAGENE");
     link.DisconnectKV();

@@ -88,6 +88,8 @@ bool BKV_Manager::ConnectKV(std::string connectId) {
         return false;
     }
     Publish(addressConnectingKV, std::move(connectId));
+    // An id that came after its link had ended would pass for this headband's.
+    if (connectedKVAddresses.empty()) Publish(mcuid, "");
     ClearList();
     return true;
 }
@@ -311,7 +313,11 @@ void BKV_Manager::FoundAvailableDevice(const std::string& address, const std::st
 void BKV_Manager::ConnectionSucceed(const std::string& address) {
     if (std::exchange(connectionSucceedCalledAlready, true)) return;
     LogDebug("BKV connection succeed : {}", address);
-    connectedKVAddresses.push_back(GetConnectingKVAddress() + '@' + WithoutMarker(address));
+    const std::string connectId = GetConnectingKVAddress();
+    // The attempt has ended already. Such a link could never become ready, and would bar every other.
+    if (connectId.empty()) return Bluetooth().disconnectBT(WithoutMarker(address));
+
+    connectedKVAddresses.push_back(connectId + '@' + WithoutMarker(address));
     bEegStarted = bPpgStarted = false;
     Restart(pullMcuidTask, PullMcuid());
     connectionSuccessfulCallback.Raise();
