@@ -7,6 +7,9 @@
 namespace journey {
 
 constexpr int FRAMES_PER_PROOFREADING = 20;
+/// Looking costs far more than a frame does, so a long wait looks less often.
+constexpr int ATTENTIVE_FRAMES = 90;
+constexpr int FRAMES_PER_GLANCE = 10;
 
 Journey::Journey(const host::HeadlessDevice::Options& options, Output output, Launcher launcher)
     : Rig(options),
@@ -37,8 +40,11 @@ void Journey::Step(float seconds) {
 Complaint Journey::Await(const Check& check, float seconds) {
     const long frames = std::lround(seconds / FRAME);
     for (long frame = 1;; ++frame) {
-        const Complaint complaint = check();
-        if (!complaint || frame > frames) return complaint;
+        const bool isOver = frame > frames;
+        if (isOver || frame <= ATTENTIVE_FRAMES || frame % FRAMES_PER_GLANCE == 0) {
+            const Complaint complaint = check();
+            if (!complaint || isOver) return complaint;
+        }
         Step();
         if (frame % FRAMES_PER_PROOFREADING == 0) Proofread();
     }

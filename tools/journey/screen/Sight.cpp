@@ -1,6 +1,7 @@
 #include "journey/screen/Sight.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/scene/SceneDirector.h"
 #include "engine/ui/UiCanvas.h"
@@ -35,10 +36,11 @@ public:
     void Survey(const Layer& canvas) { Visit(canvas.Owner(), Painter(marks)); }
 
     std::vector<Sight> Finish() {
+        // An object is visible when something in it is. Going backward, children come before their parent.
+        std::unordered_set<const Object*> holdsSomethingVisible;
         for (auto sight = sights.rbegin(); sight != sights.rend(); ++sight) {
-            if (!sight->isVisible) continue;
-            for (auto earlier = sight; earlier != sights.rend(); ++earlier)
-                earlier->isVisible |= sight->object->IsWithin(*earlier->object);
+            sight->isVisible |= holdsSomethingVisible.contains(sight->object);
+            if (sight->isVisible) holdsSomethingVisible.insert(sight->object->Parent());
         }
         return std::move(sights);
     }
