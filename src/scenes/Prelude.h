@@ -1,9 +1,9 @@
 #pragma once
 
-#include "headset/Prelude.h"
+#include "account/Prelude.h"
 
 namespace scenes {
 
-using namespace headset;
+using namespace account;
 
 }  // namespace scenes

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "headset/Prelude.h"
+
+namespace account {
+
+using namespace headset;
+
+}  // namespace account
