@@ -14,6 +14,7 @@ Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& d
       phone(settings.phone, events),
       headband(settings.headband, phone) {
     if (!settings.systemLanguage.empty()) this->facts.systemLanguage = settings.systemLanguage;
+    if (!settings.versionName.empty()) this->facts.versionName = settings.versionName;
     try {
         if (!settings.cameraPicture.empty()) ShowToCamera(settings.cameraPicture);
     } catch (const platform::FileError& error) {

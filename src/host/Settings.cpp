@@ -1,10 +1,51 @@
 #include "host/Settings.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "desktop/Environment.h"
+#include "formats/Url.h"
 #include "host/SettingsSchema.h"
 
 namespace host {
 namespace {
+
+using platform::UrlType;
+
+constexpr std::pair<std::string_view, UrlType> URL_TYPES[] = {
+    {"development", UrlType::Development},
+    {"production", UrlType::Production},
+    {"china_development", UrlType::ChineseDevelopment},
+    {"china_production", UrlType::ChineseProduction},
+};
+
+bool IsGuid(std::string_view text) {
+    constexpr std::string_view FORM = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    return std::ranges::equal(text, FORM, [](unsigned char given, char wanted) {
+        return wanted == 'x' ? std::isxdigit(given) != 0 : given == wanted;
+    });
+}
+
+bool IsBaseAddress(std::string_view text) {
+    return text.empty() || (formats::IsSecureAddress(text) && text.ends_with('/'));
+}
+
+void AddServerKeys(SettingsSchema& schema, platform::BuildSettings& build) {
+    schema.Add("url_type", build.urlType, URL_TYPES);
+    schema.AddChecked("api_key", build.apiKey, "a GUID: 8-4-4-4-12 hexadecimal digits", IsGuid);
+    const std::string secure = "an https or loopback address";
+    schema.AddChecked("addresses.store_page", build.storePageUrl, secure, formats::IsSecureAddress);
+    const auto addBase = [&](const std::string& name, std::string& address) {
+        schema.AddChecked("addresses." + name, address, secure + " that ends in \"/\", or empty",
+                          IsBaseAddress);
+    };
+    addBase("development", build.addresses.development);
+    addBase("production", build.addresses.production);
+    addBase("china_development", build.addresses.chinaDevelopment);
+    addBase("china_production", build.addresses.chinaProduction);
+    addBase("asset_bundle", build.addresses.assetBundle);
+    addBase("china_asset_bundle", build.addresses.chinaAssetBundle);
+}
 
 void AddDeveloperKeys(SettingsSchema& schema, platform::DeveloperSwitches& switches) {
     schema.Add("developer.add_1_min_breathe_test_timer", switches.add1MinBreatheTestTimer);
@@ -53,10 +94,13 @@ void AddHeadbandKeys(SettingsSchema& schema, standins::HeadbandOptions& headband
 Settings LoadSettings(const std::optional<std::string>& overrideFile) {
     Settings settings;
     SettingsSchema schema;
-    schema.Add("for_china", settings.build.forChina);
+    schema.Add("for_japan", settings.build.forJapan);
+    schema.AddPassword("database_password", settings.build.databasePassword);
     schema.AddPassword("saved_data_password", settings.build.savedDataPassword);
     schema.Add("phone.system_language", settings.systemLanguage);
     schema.Add("phone.camera_picture", settings.cameraPicture);
+    schema.Add("phone.version_name", settings.versionName);
+    AddServerKeys(schema, settings.build);
     AddDeveloperKeys(schema, settings.build.developer);
     AddPhoneKeys(schema, settings.phone);
     AddHeadbandKeys(schema, settings.headband);

@@ -23,6 +23,8 @@ struct Settings {
     standins::HeadbandOptions headband;
     /// Empty leaves it to the device.
     std::string systemLanguage;
+    /// Of the installed app. Empty leaves it to the device.
+    std::string versionName;
     /// What the phone's camera sees where there is no webcam. Empty means no camera.
     std::string cameraPicture;
 };

@@ -98,11 +98,17 @@ void SettingsSchema::AddEach(const std::string& key, std::span<float> targets) {
                   [targets](const Node& node) { return StoreEach(node.value, targets); }};
 }
 
-void SettingsSchema::AddPassword(const std::string& key, std::string& target) {
-    const auto store = [&target](const Node& node) {
-        return StoreExact(node.value, target) && !target.empty();
+void SettingsSchema::AddChecked(const std::string& key, std::string& target, std::string expectation,
+                                bool (*isValid)(std::string_view)) {
+    const auto store = [&target, isValid](const Node& node) {
+        return StoreExact(node.value, target) && isValid(target);
     };
-    rules[key] = {"a text in quotes that is not empty", store};
+    rules[key] = {std::move(expectation), store};
+}
+
+void SettingsSchema::AddPassword(const std::string& key, std::string& target) {
+    AddChecked(key, target, "a text in quotes that is not empty",
+               [](std::string_view text) { return !text.empty(); });
 }
 
 void SettingsSchema::AddWords(const std::string& key, std::vector<std::string_view> words,

@@ -20,6 +20,9 @@ public:
     /// A list with a value for each of the targets.
     void AddEach(const std::string& key, std::span<bool> targets);
     void AddEach(const std::string& key, std::span<float> targets);
+    /// A text that passes a check, which `expectation` describes to the user.
+    void AddChecked(const std::string& key, std::string& target, std::string expectation,
+                    bool (*isValid)(std::string_view));
     /// A text that is not empty.
     void AddPassword(const std::string& key, std::string& target);
 

@@ -18,11 +18,34 @@ struct DeveloperSwitches {
     bool writeEEGToFile = false;
 };
 
+/// Which of the maker's servers a build talks to.
+enum class UrlType { Development, Production, ChineseDevelopment, ChineseProduction };
+
+/// Where the API and the audio stores are. Each ends in "/", or is empty for the stand-in server.
+struct ServerAddresses {
+    std::string development;
+    std::string production;
+    std::string chinaDevelopment;
+    std::string chinaProduction;
+    std::string assetBundle;
+    std::string chinaAssetBundle;
+};
+
 /// What differs between builds of the app. The host reads it and hands it to the scenes.
 struct BuildSettings {
-    bool forChina = false;
+    UrlType urlType = UrlType::Development;
+    bool forJapan = false;
+    ServerAddresses addresses;
+    /// The app's page in the app store, without its query.
+    std::string storePageUrl;
+    std::string apiKey;
+    std::string databasePassword;
     std::string savedDataPassword;
     DeveloperSwitches developer;
+
+    bool ForChina() const {
+        return urlType == UrlType::ChineseDevelopment || urlType == UrlType::ChineseProduction;
+    }
 };
 
 }  // namespace platform

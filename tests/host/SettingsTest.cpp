@@ -29,7 +29,8 @@ protected:
 
 TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
     const Settings settings = LoadWith(R"(
-        for_china = true
+        url_type = "china_production"
+        addresses.china_production = "https://api.example.com/v2/"
         developer.show_move_debug_display = true
         [phone]
         sdk_level = 30
@@ -38,7 +39,8 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
         impedance = [0, 850, 99.5, 0]
         readings.theta = [0.25, 1]
     )");
-    EXPECT_TRUE(settings.build.forChina);
+    EXPECT_TRUE(settings.build.ForChina());
+    EXPECT_EQ(settings.build.addresses.chinaProduction, "https://api.example.com/v2/");
     EXPECT_TRUE(settings.build.developer.showMoveDebugDisplay);
     EXPECT_FALSE(settings.build.developer.showListenDebugDisplay);
     EXPECT_TRUE(settings.build.developer.enableExerciseMenuSFX);
@@ -53,9 +55,13 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
 TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"saved_data_password = ''", R"("saved_data_password" must be a text in quotes that is not empty)"},
-        {"for_china = 1", R"("for_china" must be true or false)"},
-        {"[for_china]", R"("for_china" must be true or false)"},
-        {"\nfor_chnia = true", R"(:2: "for_chnia" is not a setting)"},
+        {"for_japan = 1", R"("for_japan" must be true or false)"},
+        {"[for_japan]", R"("for_japan" must be true or false)"},
+        {"\nfor_jpaan = true", R"(:2: "for_jpaan" is not a setting)"},
+        {"api_key = '7d3f1c52-9a4e-4b86-b0d7-2e65c8a1f93g'", R"("api_key" must be a GUID)"},
+        {"addresses.production = 'http://api.example.com/'", R"("addresses.production" must be an https)"},
+        {"addresses.asset_bundle = 'https://example.com'", R"("addresses.asset_bundle" must be an https)"},
+        {"addresses.store_page = 'file:///etc/passwd'", R"("addresses.store_page" must be an https)"},
         {"[fone]", R"("fone" is not a setting)"},
         {R"("a\nb" = 1)", R"("a\nb" is not a setting)"},
         {"phone = 3", R"("phone" must be a section)"},
@@ -67,8 +73,8 @@ TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
         {"headband.impedance = [1, 2]", R"("headband.impedance" must be a list of 4 numbers)"},
         {"headband.poor_contact = [0, 1, 0, 0]", R"("headband.poor_contact" must be a list of 4)"},
         {"headband.readings.theta = 0.5", R"("headband.readings.theta" must be a list of numbers)"},
-        {"\n\nfor_china =\n", R"(:3: "for_china" is not valid TOML)"},
-        {"for_china = tru\n", R"(:1: "for_china" is not valid TOML)"},
+        {"\n\nfor_japan =\n", R"(:3: "for_japan" is not valid TOML)"},
+        {"for_japan = tru\n", R"(:1: "for_japan" is not valid TOML)"},
     };
     for (const auto& wrong : cases)
         EXPECT_THAT([&] { LoadWith(wrong.first); },

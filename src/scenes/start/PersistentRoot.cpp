@@ -36,7 +36,7 @@ void AddFoundation(Object& root, const platform::BuildSettings& settings) {
     AddService<LocalDataSystem>(root, "SavedData").password = settings.savedDataPassword;
 
     auto& texts = AddService<TextHandler>(root, "Texts");
-    texts.ForChina = settings.forChina;
+    texts.ForChina = settings.ForChina();
     SetUpLocalisation(texts);
 }
 
