@@ -5,7 +5,8 @@
 namespace scenes {
 namespace {
 
-constexpr const char* TEXT_BANKS[] = {"Common", "Languages", "Menu", "Headband", "QrScanner", "SignalCheck"};
+constexpr const char* TEXT_BANKS[] = {"Common",    "Languages",   "Menu", "Headband",
+                                      "QrScanner", "SignalCheck", "Login"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/Prelude.h"
+#include "foundation/helpers/TextAsset.h"
+
+namespace account {
+
+/// A table of texts, such as the countries. Its second line holds `i_colOfData` and `i_level`, its rows begin
+/// on the fourth, and what follows the last line feed is no row.
+class CSVReader_String : public Component {
+public:
+    std::optional<TextAsset> levelObj;
+    bool readAtCreation = false;
+    /// A field in quotes may hold commas.
+    bool readWithComma = false;
+
+    /// The width of every row.
+    int i_colOfData = 7;
+    int i_level = 10;
+    std::vector<std::vector<std::string>> dataList;
+
+private:
+    void OnCreate() override;
+
+    void ReadDimensions(const std::string& line);
+    std::vector<std::string> ReadRow(const std::string& line) const;
+};
+
+}  // namespace account
