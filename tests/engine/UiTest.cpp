@@ -81,6 +81,18 @@ TEST(Label, WrapsInALayoutAndShrinksToFitABox) {
     EXPECT_FALSE(label.IsCutOff());
 }
 
+TEST(Label, WithAnEllipsisShowsAsMuchAsFits) {
+    Stage stage;
+    auto& label = stage.Add<Label>();
+    label.Transform().Place(anchor::CENTER, {120, 30});
+    label.SetStyle({.font = {{"Inter"}}, .wraps = false, .ellipsis = true});
+    const std::string name = "Zoë" + std::string(500, 'm');
+    label.SetText(name);
+    EXPECT_FALSE(label.IsCutOff());
+    EXPECT_NEAR(label.CaretAt(name.size()).x, 112, 8);
+    EXPECT_EQ(label.Text(), name);
+}
+
 TEST(Markup, ReadsKnownTagsAndLeavesTheRest) {
     const StyledText styled = ParseMarkup("<b>a<color=#FF0000>bc</color></b></b><i><color=#12>");
     EXPECT_EQ(styled.text, "abc</b><i><color=#12>");

@@ -7,6 +7,7 @@ namespace scenes {
 namespace {
 
 constexpr float SMALLEST_FIT = 0.7f;
+constexpr float SMALLEST_FIT_BEFORE_ELLIPSIS = 0.85f;
 
 Label& AddLabel(Object& object, const TextStyle& style, Font font) {
     LabelStyle labelStyle{.font = std::move(font),
@@ -14,8 +15,10 @@ Label& AddLabel(Object& object, const TextStyle& style, Font font) {
                           .weight = style.weight,
                           .align = style.align,
                           .wraps = !style.oneLine,
-                          .tabularDigits = style.tabularDigits};
-    if (style.oneLine) labelStyle.bestFit = BestFit{style.size * SMALLEST_FIT, style.size};
+                          .tabularDigits = style.tabularDigits,
+                          .ellipsis = style.ellipsis};
+    const float smallest = style.ellipsis ? SMALLEST_FIT_BEFORE_ELLIPSIS : SMALLEST_FIT;
+    if (style.oneLine) labelStyle.bestFit = BestFit{style.size * smallest, style.size};
     auto& label = object.Add<Label>(labelStyle);
     label.color = style.color;
     return label;

@@ -14,11 +14,15 @@ struct TextStyle {
     /// Shrinks to fit its width instead of wrapping.
     bool oneLine = false;
     bool tabularDigits = false;
+    /// A line that is still too long ends in "…".
+    bool ellipsis = false;
 
     constexpr TextStyle In(Color other) const { return With(&TextStyle::color, other); }
     constexpr TextStyle Centered() const { return With(&TextStyle::align, TextAlign::Center); }
     constexpr TextStyle RightAligned() const { return With(&TextStyle::align, TextAlign::Right); }
     constexpr TextStyle OneLine() const { return With(&TextStyle::oneLine, true); }
+    /// One line, for a text of any length, such as a user's name.
+    constexpr TextStyle Shortened() const { return OneLine().With(&TextStyle::ellipsis, true); }
 
 private:
     template <class Value>

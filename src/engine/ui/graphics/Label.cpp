@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -95,19 +96,30 @@ Label::Layout Label::LayoutAt(float size, std::optional<float> width) const {
     for (const CachedLayout& cached : cache) {
         if (cached.size == size && cached.wrapWidth == width) return cached.layout;
     }
-    StyledText styled = Styled();
-    Layout layout =
-        Device().typesetter.Layout({.text = std::move(styled.text),
-                                    .spans = std::move(styled.spans),
-                                    .font = {style.font.families, style.weight.value_or(style.font.weight)},
-                                    .size = size,
-                                    .lineHeight = style.lineHeight,
-                                    .wrapWidth = width,
-                                    .align = style.align,
-                                    .tabularDigits = style.tabularDigits});
+    Layout layout = Typeset(Styled(), size, width);
     if (cache.size() == CACHED_LAYOUTS) cache.erase(cache.begin());
     cache.push_back({size, width, layout});
     return layout;
+}
+
+Label::Layout Label::Typeset(StyledText styled, float size, std::optional<float> width) const {
+    return Device().typesetter.Layout(
+        {.text = std::move(styled.text),
+         .spans = std::move(styled.spans),
+         .font = {style.font.families, style.weight.value_or(style.font.weight)},
+         .size = size,
+         .lineHeight = style.lineHeight,
+         .wrapWidth = style.wraps ? width : std::nullopt,
+         .align = style.align,
+         .tabularDigits = style.tabularDigits});
+}
+
+Label::Layout Label::Shortened(float size, Vec2 box) const {
+    const auto upTo = [&](std::size_t end) { return Typeset({text.substr(0, end) + "…", {}}, size, box.x); };
+    const Boundaries ends = GraphemeBoundaries(text);
+    const auto tooLong = std::partition_point(ends.begin() + 1, ends.end(),
+                                              [&](std::size_t end) { return Fits(*upTo(end), box); });
+    return upTo(*std::prev(tooLong));
 }
 
 const platform::TextLayout& Label::Fitted() const {
@@ -121,6 +133,7 @@ const platform::TextLayout& Label::Fitted() const {
         size = std::max(size - 1, smallest);
         fitted = LayoutAt(size, box.x);
     }
+    if (style.ellipsis && !Fits(*fitted, box)) fitted = Shortened(size, box);
     fittedTo = box;
     return *fitted;
 }

@@ -36,6 +36,8 @@ struct LabelStyle {
     std::optional<BestFit> bestFit;
     float lineHeight = 1.35f;
     bool tabularDigits = false;
+    /// A text that does not fit at its smallest size loses its end to "…". Not for markup.
+    bool ellipsis = false;
 
     bool operator==(const LabelStyle&) const = default;
 };
@@ -84,6 +86,8 @@ private:
 
     float LargestSize() const { return style.bestFit ? style.bestFit->maxSize : style.size; }
     Layout LayoutAt(float size, std::optional<float> width) const;
+    Layout Typeset(StyledText styled, float size, std::optional<float> width) const;
+    Layout Shortened(float size, Vec2 box) const;
     const platform::TextLayout& Fitted() const;
     Vec2 TextOrigin() const;
     void Invalidate();
