@@ -135,6 +135,17 @@ void DiskFiles::Append(const std::string& path, std::string_view bytes) {
         .Write(bytes);
 }
 
+bool DiskFiles::Move(const std::string& path, const std::string& newPath) {
+    const LockedFolder folder(newPath);
+    if (std::rename(path.c_str(), newPath.c_str()) != 0) {
+        const int error = errno;
+        if (error == ENOENT && !Exists(path)) return false;
+        Fail("move", path, error);
+    }
+    folder.Flush();
+    return true;
+}
+
 void DiskFiles::Delete(const std::string& path) {
     const LockedFolder folder(path);
     Remove(path);

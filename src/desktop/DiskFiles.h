@@ -18,6 +18,7 @@ public:
 
     void Replace(const std::string& path, std::string_view bytes) override;
     void Append(const std::string& path, std::string_view bytes) override;
+    bool Move(const std::string& path, const std::string& newPath) override;
     void Delete(const std::string& path) override;
 
     void CreateFolder(const std::string& path) override;

@@ -33,6 +33,8 @@ public:
     virtual void Replace(const std::string& path, std::string_view bytes) = 0;
     /// Creates the file when it is missing.
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
+    /// Gives a file another name, in place of any that has it. False when there is no such file.
+    virtual bool Move(const std::string& path, const std::string& newPath) = 0;
     /// A missing file is no error.
     virtual void Delete(const std::string& path) = 0;
 

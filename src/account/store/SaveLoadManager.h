@@ -44,8 +44,8 @@ public:
 
     /// Writes the set as it is now, and returns when that has ended. A failure is logged.
     static void Save();
-    /// False, with the set unchanged, when the user has no database or it cannot be read. One that could not
-    /// be read is never overwritten: the next write moves it aside.
+    /// False, with the set unchanged, when the user has no database or it cannot be read. Such a database is
+    /// not lost: the next `Save` takes over its pending records if it can, and otherwise moves it aside.
     static bool Load();
     static bool CheckSavedData();
     /// Deletes the user's folder, but only while the user is logged in.
