@@ -1,7 +1,9 @@
 #include "desktop/Environment.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <filesystem>
 
 namespace desktop {
@@ -22,6 +24,24 @@ std::string ExecutableFolder() {
 
 std::string DefaultDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/maruva";
+}
+
+std::string StorageKeyFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
+           "/maruva/storage.key";
+}
+
+std::string MachineIdentifier() {
+    const QByteArray traits = "maruva/" + QSysInfo::machineUniqueId() + QSysInfo::machineHostName().toUtf8();
+    return QCryptographicHash::hash(traits, QCryptographicHash::Sha256).left(16).toHex().toStdString();
+}
+
+std::string MachineName() {
+    return QSysInfo::machineHostName().toStdString();
+}
+
+std::string SystemName() {
+    return QSysInfo::prettyProductName().toStdString();
 }
 
 std::string SystemLanguage() {

@@ -8,8 +8,13 @@ namespace host {
 namespace {
 
 platform::DeviceFacts DesktopFacts() {
-    return {
-        .systemLanguage = desktop::SystemLanguage(), .isMobile = false, .randomSeed = std::random_device()()};
+    return {.systemLanguage = desktop::SystemLanguage(),
+            .isMobile = false,
+            .randomSeed = std::random_device()(),
+            .uniqueIdentifier = desktop::MachineIdentifier(),
+            .model = desktop::SystemName(),
+            .name = desktop::MachineName(),
+            .type = "Desktop"};
 }
 
 }  // namespace
@@ -17,10 +22,16 @@ platform::DeviceFacts DesktopFacts() {
 DesktopDevice::DesktopDevice(const Options& options)
     : Device(std::make_shared<desktop::QtSession>(desktop::QtSession::Mode::Windowed), options.dataFolder,
              options.settings, DesktopFacts()),
-      window(events, options.title) {
+      window(events, options.title),
+      sealedSecrets(files, desktop::StorageKeyFile()) {
     phone.browser.realBrowser = &browser;
     phone.cameras.realCameras = &webcams;
     headband.runsFree = true;
+}
+
+void DesktopDevice::Advance(float seconds) {
+    AdvanceStandIns(seconds);
+    http.Poll();
 }
 
 }  // namespace host

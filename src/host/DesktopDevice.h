@@ -4,12 +4,15 @@
 #include "desktop/SystemBrowser.h"
 #include "desktop/SystemClock.h"
 #include "desktop/Webcams.h"
+#include "desktop/http/CurlHttp.h"
+#include "desktop/secrets/KeyringStorage.h"
+#include "desktop/secrets/SealedStorage.h"
 #include "host/Device.h"
 
 namespace host {
 
-/// The device that people use: a real window, clock, browser and webcam. It needs a display, and a process
-/// has one.
+/// The device that people use: a real window, clock, browser, webcam and keyring. It needs a display, and a
+/// process has one.
 class DesktopDevice : public Device {
 public:
     struct Options {
@@ -22,7 +25,7 @@ public:
 
     platform::Platform& Platform() { return assembled; }
     /// To be called before each step of the engine.
-    void Advance(float seconds) { AdvanceStandIns(seconds); }
+    void Advance(float seconds);
 
     desktop::DesktopWindow window;
     desktop::SystemClock clock;
@@ -30,7 +33,10 @@ public:
 private:
     desktop::SystemBrowser browser;
     desktop::Webcams webcams;
-    platform::Platform assembled = Assemble(window, clock);
+    desktop::CurlHttp http;
+    desktop::SealedStorage sealedSecrets;
+    desktop::KeyringStorage secrets{files.DataFolder(), sealedSecrets};
+    platform::Platform assembled = Assemble(window, clock, http, secrets);
 };
 
 }  // namespace host

@@ -38,7 +38,8 @@ void Device::AdvanceStandIns(float seconds) {
     headband.Advance(seconds);
 }
 
-platform::Platform Device::Assemble(platform::Window& window, platform::Clock& clock) {
+platform::Platform Device::Assemble(platform::Window& window, platform::Clock& clock, platform::Http& http,
+                                    platform::ProtectedStorage& secrets) {
     return {.facts = facts,
             .events = events,
             .window = window,
@@ -48,6 +49,8 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Clock& c
             .pictures = pictures,
             .files = files,
             .preferences = preferences,
+            .secrets = secrets,
+            .http = http,
             .clock = clock,
             .permissions = phone.permissions,
             .cameras = phone.cameras,

@@ -48,7 +48,8 @@ protected:
     ~Device() = default;
 
     void AdvanceStandIns(float seconds);
-    platform::Platform Assemble(platform::Window& window, platform::Clock& clock);
+    platform::Platform Assemble(platform::Window& window, platform::Clock& clock, platform::Http& http,
+                                platform::ProtectedStorage& secrets);
 };
 
 }  // namespace host

@@ -14,11 +14,20 @@ std::shared_ptr<desktop::QtSession> OffscreenSession() {
 
 HeadlessDevice::HeadlessDevice(const Options& options)
     : Device(OffscreenSession(), options.dataFolder, options.settings, {.randomSeed = options.seed}),
-      window(options.size) {}
+      window(options.size),
+      network([this](const platform::HttpRequest& request) { return Carry(request); }),
+      secrets(files, KeyFileOf(files.DataFolder())) {}
 
 void HeadlessDevice::Advance(float seconds) {
     AdvanceStandIns(seconds);
+    network.Advance(seconds);
     clock.Advance(seconds);
+}
+
+platform::HttpResponse HeadlessDevice::Carry(const platform::HttpRequest& request) {
+    const auto exchange = http.Send(request);
+    http.Finish();
+    return exchange->Response();
 }
 
 }  // namespace host

@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "desktop/OffscreenWindow.h"
+#include "desktop/http/CurlHttp.h"
+#include "desktop/secrets/SealedStorage.h"
 #include "host/Device.h"
+#include "standins/network/Network.h"
 #include "standins/phone/VirtualClock.h"
 
 namespace host {
@@ -21,15 +24,23 @@ public:
 
     explicit HeadlessDevice(const Options& options);
 
+    /// Where the key of `secrets` is: beside the data folder, and never in the user's keyring or home.
+    static std::string KeyFileOf(const std::string& dataFolder) { return dataFolder + ".key"; }
+
     platform::Platform& Platform() { return assembled; }
     /// To be called before each step of the engine.
     void Advance(float seconds);
 
     desktop::OffscreenWindow window;
     standins::VirtualClock clock;
+    standins::Network network;
+    desktop::SealedStorage secrets;
 
 private:
-    platform::Platform assembled = Assemble(window, clock);
+    platform::HttpResponse Carry(const platform::HttpRequest& request);
+
+    desktop::CurlHttp http;
+    platform::Platform assembled = Assemble(window, clock, network, secrets);
 };
 
 }  // namespace host

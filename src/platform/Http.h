@@ -25,7 +25,7 @@ struct HttpRequest {
     std::size_t sizeLimit = 128 << 20;
 };
 
-/// The last answer to a request. A redirect that cannot be followed is that answer, and no error.
+/// The last answer to a request. A redirect that is unsafe or endless is that answer, with an error.
 struct HttpResponse {
     /// 0 when no whole answer came: no connection, a time-out, a body cut short or too large.
     int status = 0;

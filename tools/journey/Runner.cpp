@@ -4,6 +4,7 @@
 
 #include "host/Logging.h"
 #include "journey/Languages.h"
+#include "journey/RequestLog.h"
 #include "journey/script/Script.h"
 #include "journey/verbs/Families.h"
 
@@ -38,12 +39,22 @@ void RunJourney(const RunOptions& options, const Launcher& launcher) {
     if (options.outFolder.empty()) throw Failure("the output folder has no name");
     const fs::path out = fs::absolute(options.outFolder);
     device.dataFolder = EmptyFolder(out / "data");
+    fs::remove(host::HeadlessDevice::KeyFileOf(device.dataFolder));
     const Journey::Output output{.logFile = out / "app.log", .shotsFolder = EmptyFolder(out / "shots")};
     const host::Logging logging(output.logFile);
 
     Journey journey(device, output, launcher);
     if (options.language) PickLanguage(journey.device.Platform(), *options.language);
-    for (const ScriptLine& line : script) Play(line, journey);
+    const auto saveRequests = [&] {
+        journey.device.files.Replace(out / "http.jsonl", RequestLog(journey.device.network));
+    };
+    try {
+        for (const ScriptLine& line : script) Play(line, journey);
+    } catch (const Failure&) {
+        saveRequests();
+        throw;
+    }
+    saveRequests();
 }
 
 }  // namespace journey

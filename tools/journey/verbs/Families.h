@@ -9,11 +9,13 @@ Verbs AppVerbs();
 Verbs GestureVerbs();
 Verbs ScreenVerbs();
 Verbs PhoneVerbs();
+Verbs NetworkVerbs();
 Verbs HeadbandVerbs();
 
 inline Verbs AllVerbs() {
     Verbs all;
-    for (const Verbs& family : {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs(), HeadbandVerbs()})
+    for (const Verbs& family :
+         {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs(), NetworkVerbs(), HeadbandVerbs()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }
