@@ -21,7 +21,7 @@ platform::DeviceFacts DesktopFacts() {
 
 DesktopDevice::DesktopDevice(const Options& options)
     : Device(std::make_shared<desktop::QtSession>(desktop::QtSession::Mode::Windowed), options.dataFolder,
-             options.settings, DesktopFacts()),
+             options.settings, DesktopFacts(), Use::Everyday),
       window(events, options.title),
       sealedSecrets(files, desktop::StorageKeyFile()) {
     phone.browser.realBrowser = &browser;

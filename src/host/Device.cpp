@@ -1,15 +1,19 @@
 #include "host/Device.h"
 
 #include "desktop/Environment.h"
+#include "host/EmbeddedServer.h"
 
 namespace host {
 
 Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& dataFolder,
-               const Settings& settings, platform::DeviceFacts facts)
+               const Settings& settings, platform::DeviceFacts facts, Use use)
     : session(std::move(session)),
-      settings(settings),
-      facts(std::move(facts)),
       files(dataFolder, desktop::ExecutableFolder()),
+      server(files, {.folder = ServerFolderFor(dataFolder),
+                     .apiKey = settings.build.apiKey,
+                     .isThrowaway = use == Use::Testing}),
+      settings(WithEmbeddedServer(settings, server)),
+      facts(std::move(facts)),
       pictures(files.AppFolder() + "/assets"),
       phone(settings.phone, events),
       headband(settings.headband, phone) {
@@ -22,10 +26,12 @@ Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& d
     }
 }
 
+std::string Device::InAppFolder(const std::string& path) const {
+    return path.starts_with('/') ? path : files.AppFolder() + '/' + path;
+}
+
 void Device::ShowToCamera(const std::string& pictureFile) {
-    const bool isAbsolute = pictureFile.starts_with('/');
-    phone.cameras.picture =
-        desktop::ReadPixels(isAbsolute ? pictureFile : files.AppFolder() + '/' + pictureFile);
+    phone.cameras.picture = desktop::ReadPixels(InAppFolder(pictureFile));
 }
 
 void Device::CloseApp() {

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "standins/headband/Headband.h"
 #include "standins/phone/Phone.h"
+#include "standins/server/Server.h"
 
 namespace host {
 
@@ -24,10 +25,12 @@ class Device {
     std::shared_ptr<desktop::QtSession> session;
 
 public:
+    desktop::DiskFiles files;
+    standins::Server server;
+    /// With the addresses of `server` in place of empty ones.
     const Settings settings;
     platform::DeviceFacts facts;
     platform::EventQueue events;
-    desktop::DiskFiles files;
     desktop::FilePreferences preferences{files};
     desktop::QtTypesetter typesetter;
     desktop::QtPictures pictures;
@@ -37,14 +40,19 @@ public:
     /// To be called before the app is destroyed: the stand-ins finish their calls into it, and let go of it.
     void CloseApp();
 
+    /// An absolute path stays as it is.
+    std::string InAppFolder(const std::string& path) const;
+
     /// Puts a PNG or JPEG file before the phone's camera. A relative path starts at the app's folder. Throws
     /// `platform::FileError`.
     void ShowToCamera(const std::string& pictureFile);
 
 protected:
+    enum class Use { Everyday, Testing };
+
     /// A system language in the settings holds over that of `facts`.
     Device(std::shared_ptr<desktop::QtSession> session, const std::string& dataFolder,
-           const Settings& settings, platform::DeviceFacts facts);
+           const Settings& settings, platform::DeviceFacts facts, Use use);
     ~Device() = default;
 
     void AdvanceStandIns(float seconds);

@@ -13,15 +13,19 @@ std::shared_ptr<desktop::QtSession> OffscreenSession() {
 }  // namespace
 
 HeadlessDevice::HeadlessDevice(const Options& options)
-    : Device(OffscreenSession(), options.dataFolder, options.settings, {.randomSeed = options.seed}),
+    : Device(OffscreenSession(), options.dataFolder, options.settings, {.randomSeed = options.seed},
+             Use::Testing),
       window(options.size),
       network([this](const platform::HttpRequest& request) { return Carry(request); }),
-      secrets(files, KeyFileOf(files.DataFolder())) {}
+      secrets(files, KeyFileOf(files.DataFolder())) {
+    server.SetTime(clock.UtcNow());
+}
 
 void HeadlessDevice::Advance(float seconds) {
     AdvanceStandIns(seconds);
     network.Advance(seconds);
     clock.Advance(seconds);
+    server.SetTime(clock.UtcNow());
 }
 
 platform::HttpResponse HeadlessDevice::Carry(const platform::HttpRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/EmbeddedServer.h"
 #include "host/Logging.h"
 #include "journey/Languages.h"
 #include "journey/RequestLog.h"
@@ -39,6 +40,7 @@ void RunJourney(const RunOptions& options, const Launcher& launcher) {
     if (options.outFolder.empty()) throw Failure("the output folder has no name");
     const fs::path out = fs::absolute(options.outFolder);
     device.dataFolder = EmptyFolder(out / "data");
+    EmptyFolder(host::ServerFolderFor(device.dataFolder));
     fs::remove(host::HeadlessDevice::KeyFileOf(device.dataFolder));
     const Journey::Output output{.logFile = out / "app.log", .shotsFolder = EmptyFolder(out / "shots")};
     const host::Logging logging(output.logFile);

@@ -11,11 +11,12 @@ Verbs ScreenVerbs();
 Verbs PhoneVerbs();
 Verbs NetworkVerbs();
 Verbs HeadbandVerbs();
+Verbs ServerVerbs();
 
 inline Verbs AllVerbs() {
     Verbs all;
-    for (const Verbs& family :
-         {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs(), NetworkVerbs(), HeadbandVerbs()})
+    for (const Verbs& family : {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs(), NetworkVerbs(),
+                                HeadbandVerbs(), ServerVerbs()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }

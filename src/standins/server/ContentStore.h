@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/Files.h"
+#include "standins/server/http/Message.h"
+
+namespace standins {
+
+/// Files that anyone may download: those of one folder, and those that a test adds.
+class ContentStore {
+public:
+    static constexpr std::string_view PATH = "content/";
+
+    ContentStore(const platform::Files& files, std::string folder)
+        : files(files), folder(std::move(folder)) {}
+
+    void Offer(const std::string& name, std::string bytes) { offered[name] = std::move(bytes); }
+    /// Throws `Refusal`.
+    Answer Fetch(const std::string& name) const;
+
+private:
+    const platform::Files& files;
+    const std::string folder;
+    std::map<std::string, std::string> offered;
+};
+
+}  // namespace standins

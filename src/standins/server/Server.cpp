@@ -1,0 +1,181 @@
+#include "standins/server/Server.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "standins/server/Refusal.h"
+#include "standins/server/Routes.h"
+#include "standins/server/data/Database.h"
+#include "standins/server/data/Sessions.h"
+#include "standins/server/http/LoopbackPort.h"
+
+namespace standins {
+
+struct Server::Data {
+    explicit Data(const Options& options)
+        : database(options.folder + "/server.db", !options.isThrowaway),
+          accounts(database, options.isThrowaway) {}
+
+    Database database;
+    Accounts accounts;
+    Sessions sessions{database};
+};
+
+Server::Server(platform::Files& files, Options options)
+    : files(files),
+      options(std::move(options)),
+      content(files, files.AppFolder() + "/content"),
+      outbox(files, Folder() + "/outbox") {}
+
+Server::~Server() = default;
+
+void Server::Start() {
+    const std::string text = files.Exists(PortFile()) ? files.Read(PortFile()) : "";
+    std::uint16_t lastPort = 0;
+    std::from_chars(text.data(), text.data() + text.size(), lastPort);
+    try {
+        Start(lastPort);
+    } catch (const std::system_error&) {
+        Start(0);
+    }
+}
+
+void Server::Start(int wantedPort) {
+    const std::scoped_lock lock(mutex);
+    listener = std::make_unique<LoopbackPort>(
+        wantedPort, [this](int socket) { ServeExchange(socket, std::bind_front(&Server::Respond, this)); });
+    port = listener->Port();
+}
+
+std::string Server::Url() const {
+    return fmt::format("http://127.0.0.1:{}/", port);
+}
+
+std::string Server::ContentUrl() const {
+    return Url().append(ContentStore::PATH);
+}
+
+void Server::SetDown(bool isDown) {
+    const std::scoped_lock lock(mutex);
+    steering.isDown = isDown;
+}
+
+void Server::AnswerWith(const std::string& path, int status, const std::string& body, int times) {
+    const std::scoped_lock lock(mutex);
+    steering.faults.push_back({.path = path, .times = times, .answer = {status, body}});
+}
+
+void Server::CutConnections(const std::string& path, Cut cut, int times) {
+    const std::scoped_lock lock(mutex);
+    steering.faults.push_back({.path = path, .times = times, .cut = cut});
+}
+
+void Server::Recover() {
+    const std::scoped_lock lock(mutex);
+    steering.isDown = false;
+    steering.faults.clear();
+}
+
+void Server::SetRelease(const Release& release) {
+    const std::scoped_lock lock(mutex);
+    steering.release = release;
+}
+
+void Server::SetTime(platform::DateTime now) {
+    const std::scoped_lock lock(mutex);
+    steering.now = now;
+}
+
+std::string Server::OfferContent(const std::string& name, std::string bytes) {
+    const std::scoped_lock lock(mutex);
+    content.Offer(name, std::move(bytes));
+    return ContentUrl() + name;
+}
+
+int Server::CreateAccount(const Account& account, const std::string& password) {
+    const std::scoped_lock lock(mutex);
+    return OpenData().accounts.Create(account, password);
+}
+
+std::optional<Account> Server::FindAccount(const std::string& email) {
+    const std::scoped_lock lock(mutex);
+    return OpenData().accounts.Find(email);
+}
+
+void Server::SetActivatesAccounts(bool activates) {
+    const std::scoped_lock lock(mutex);
+    steering.activatesAccounts = activates;
+}
+
+std::optional<std::string> Server::LastTemporaryPassword() {
+    const std::scoped_lock lock(mutex);
+    return outbox.LastTemporaryPassword();
+}
+
+void Server::SetActive(const std::string& email, bool isActive) {
+    const std::scoped_lock lock(mutex);
+    Account account = AccountOf(email);
+    account.isActive = isActive;
+    OpenData().accounts.Update(account);
+}
+
+void Server::RevokeTokens(const std::string& email) {
+    const std::scoped_lock lock(mutex);
+    OpenData().accounts.RevokeTokens(AccountOf(email).id);
+}
+
+int Server::SessionCount(const std::string& email) {
+    const std::scoped_lock lock(mutex);
+    return OpenData().sessions.CountOf(AccountOf(email).id);
+}
+
+Answer Server::Respond(const Request& request) {
+    const std::scoped_lock lock(mutex);
+    return steering.Apply(request, std::bind_front(&Server::CarryOut, this));
+}
+
+Answer Server::CarryOut(const Request& request) try {
+    RememberPort();
+    if (request.path.starts_with(ContentStore::PATH) && request.method != "POST")
+        return content.Fetch(request.path.substr(ContentStore::PATH.size()));
+
+    auto& [database, accounts, sessions] = OpenData();
+    SQLite::Transaction transaction(database.connection);
+    Answer answer = Route(request, {options.apiKey, steering, accounts, sessions, outbox});
+    transaction.commit();
+    return answer;
+} catch (const Refusal& refusal) {
+    return {refusal.status, Json{{"code", refusal.code}, {"message", refusal.what()}}.dump()};
+} catch (const std::exception& error) {
+    platform::LogError("The stand-in server failed: {}", error.what());
+    return {.status = 500};
+}
+
+Server::Data& Server::OpenData() {
+    if (!data) {
+        files.CreateFolder(Folder());
+        data = std::make_unique<Data>(options);
+    }
+    return *data;
+}
+
+Account Server::AccountOf(const std::string& email) {
+    const std::optional<Account> account = OpenData().accounts.Find(email);
+    if (!account) throw std::runtime_error("the server has no account " + email);
+    return *account;
+}
+
+std::string Server::PortFile() const {
+    return Folder() + "/port";
+}
+
+void Server::RememberPort() {
+    if (std::exchange(isPortRemembered, true)) return;
+    // Not `Replace`, which waits for the disk: a lost number only means a new port.
+    files.CreateFolder(Folder());
+    files.Delete(PortFile());
+    files.Append(PortFile(), std::to_string(port));
+}
+
+}  // namespace standins

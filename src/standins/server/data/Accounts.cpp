@@ -1,0 +1,149 @@
+#include "standins/server/data/Accounts.h"
+
+#include <algorithm>
+
+#include "formats/Text.h"
+#include "standins/server/Refusal.h"
+#include "standins/server/data/Database.h"
+#include "standins/server/data/Secrets.h"
+
+namespace standins {
+namespace {
+
+constexpr std::size_t MAX_TEXT_BYTES = 1024;
+constexpr std::size_t MIN_PASSWORD_BYTES = 8;
+constexpr std::size_t TOKEN_LENGTH = 52;
+constexpr std::size_t TEMPORARY_PASSWORD_LENGTH = 12;
+
+std::string Normalised(const std::string& email) {
+    return formats::ToLower(formats::Trim(email));
+}
+
+bool IsLine(const std::string& text) {
+    return text.size() <= MAX_TEXT_BYTES &&
+           std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+}
+
+bool IsBirthText(const std::string& dob) {
+    if (dob.size() != 6 || dob.find_first_not_of("0123456789") != dob.npos) return false;
+    const std::string month = dob.substr(0, 2);
+    return month >= "01" && month <= "12";
+}
+
+void Require(bool condition, const char* message) {
+    if (!condition) throw Refusal(400, "REG003", message);
+}
+
+void CheckDetails(const Account& account) {
+    const std::string email = Normalised(account.email);
+    Require(
+        IsLine(email) && email.find('@') != email.npos && !email.starts_with('@') && !email.ends_with('@'),
+        "The e-mail address is not valid");
+    Require(IsLine(account.name) && !account.name.empty(), "The name is not valid");
+    Require(account.dob.empty() || IsBirthText(account.dob), "The date of birth is not valid");
+    Require(IsLine(account.country), "The country is not valid");
+}
+
+void CheckPassword(const std::string& password) {
+    Require(password.size() >= MIN_PASSWORD_BYTES && password.size() <= MAX_TEXT_BYTES,
+            "The password is too short or too long");
+}
+
+std::optional<Account> FirstOf(SQLite::Statement users) {
+    if (!users.executeStep()) return std::nullopt;
+    return Account{.email = users.getColumn("email").getString(),
+                   .name = users.getColumn("name").getString(),
+                   .dob = users.getColumn("dob").getString(),
+                   .isMale = users.getColumn("is_male").getInt() != 0,
+                   .country = users.getColumn("country").getString(),
+                   .isActive = users.getColumn("is_active").getInt() != 0,
+                   .id = users.getColumn("id").getInt()};
+}
+
+}  // namespace
+
+int Accounts::Create(const Account& account, const std::string& password) {
+    CheckDetails(account);
+    CheckPassword(password);
+    RequireFreeAddress(account);
+    return database.Number(
+        "INSERT INTO users (email, name, dob, is_male, country, is_active, password_hash) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        Normalised(account.email), account.name, account.dob, account.isMale, account.country,
+        account.isActive, HashPassword(password, hashesCheaply));
+}
+
+std::optional<Account> Accounts::Find(const std::string& email) {
+    return FirstOf(database.Query("SELECT * FROM users WHERE email = ?", Normalised(email)));
+}
+
+void Accounts::Update(const Account& account) {
+    CheckDetails(account);
+    RequireFreeAddress(account);
+    database.Run(
+        "UPDATE users SET email = ?, name = ?, dob = ?, is_male = ?, country = ?, is_active = ? WHERE id = ?",
+        Normalised(account.email), account.name, account.dob, account.isMale, account.country,
+        account.isActive, account.id);
+}
+
+void Accounts::Delete(int user) {
+    database.Run("DELETE FROM users WHERE id = ?", user);
+}
+
+std::string Accounts::LogIn(const std::string& email, const std::string& password) {
+    const std::optional<Account> account = Find(email);
+    const bool isUsual =
+        account && Matches("SELECT password_hash FROM users WHERE id = ?", account->id, password);
+    if (!isUsual &&
+        !(account && Matches("SELECT temporary_hash FROM users WHERE id = ?", account->id, password)))
+        throw Refusal(401, "REG000", "The e-mail address or the password is wrong");
+    if (!account->isActive) throw Refusal(403, "REG002", "The account is not active");
+    if (!isUsual) SetPassword(account->id, password);
+
+    std::string token = RandomText(TOKEN_LENGTH);
+    database.Run("INSERT INTO tokens (digest, user) VALUES (?, ?)", Digest(token), account->id);
+    return token;
+}
+
+void Accounts::LogOut(const std::string& token) {
+    database.Run("DELETE FROM tokens WHERE digest = ?", Digest(token));
+}
+
+Account Accounts::OwnerOf(const std::string& token) {
+    const std::optional<Account> owner = FirstOf(database.Query(
+        "SELECT users.* FROM users JOIN tokens ON user = id WHERE digest = ? AND is_active", Digest(token)));
+    if (!owner) throw Refusal(401, "AUTH002", "The token is not valid");
+    return *owner;
+}
+
+void Accounts::RevokeTokens(int user, const std::string& keptToken) {
+    database.Run("DELETE FROM tokens WHERE user = ? AND digest != ?", user, Digest(keptToken));
+}
+
+void Accounts::SetPassword(int user, const std::string& password, const std::string& keptToken) {
+    CheckPassword(password);
+    database.Run("UPDATE users SET password_hash = ?, temporary_hash = NULL WHERE id = ?",
+                 HashPassword(password, hashesCheaply), user);
+    RevokeTokens(user, keptToken);
+}
+
+std::string Accounts::IssueTemporaryPassword(int user) {
+    std::string password = RandomText(TEMPORARY_PASSWORD_LENGTH);
+    database.Run("UPDATE users SET temporary_hash = ? WHERE id = ?", HashPassword(password, hashesCheaply),
+                 user);
+    return password;
+}
+
+bool Accounts::Matches(const char* hashQuery, int user, const std::string& password) {
+    SQLite::Statement hashes = database.Query(hashQuery, user);
+    return hashes.executeStep() && MatchesHash(password, hashes.getColumn(0).getString());
+}
+
+void Accounts::RequireFreeAddress(const Account& account) {
+    const std::optional<Account> holder = Find(account.email);
+    if (!holder || holder->id == account.id) return;
+    if (holder->isActive) throw Refusal(409, "REG001", "The e-mail address is taken");
+    throw Refusal(409, "REG002", "The e-mail address belongs to an account that is not active");
+}
+
+}  // namespace standins
