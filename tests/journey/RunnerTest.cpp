@@ -13,6 +13,7 @@
 #include "formats/Text.h"
 #include "foundation/localisation/TextHandler.h"
 #include "journey/Runner.h"
+#include "platform/Http.h"
 #include "support/TemporaryFolder.h"
 
 namespace journey {
@@ -72,6 +73,9 @@ void BuildPage(Object& page) {
     AddButton(page, "Odd", [label] { label->SetText("\U0010FFFD"); });
     AddButton(page, "Throw", [] { throw std::runtime_error("boom"); });
     AddButton(page, "Quit", [] { Quit(); });
+    AddButton(page, "Post", [exchange = std::shared_ptr<platform::HttpExchange>()]() mutable {
+        exchange = Device().http.Send({"POST", "http://127.0.0.1:1/api/login", {{"Key", "1"}}, "{}"});
+    });
     AddList(page);
     page.AddChild("Field", AddField);
 }
@@ -139,12 +143,23 @@ TEST_F(Runner, FailsWithTheLineAndTheReasonAndLeavesAShot) {
         {"type hello", "no field has the keyboard"},
         {"expect-quit", "still running"},
         {"expect-file language.dat", "no such file"},
+        {"tap Post; network expect POST login 2", "there were 1"},
+        {"tap Post; network expect-no POST login", "there were 1"},
+        {"network expect POST login", "there were 0"},
         {"phone expect-dialogs CAMERA", "the dialogs were []"},
     };
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT(Play("launch; " + script), HasSubstr(reason));
         EXPECT_TRUE(files.Exists(Folder() + "/shots/failure.png")) << script;
     }
+}
+
+TEST_F(Runner, KeepsTheRequestsEvenOfAFailedJourney) {
+    EXPECT_THAT(Play("launch; tap Post; network expect POST login 1; network expect-no GET login; tap Throw"),
+                HasSubstr("boom"));
+    EXPECT_EQ(files.Read(Folder() + "/http.jsonl"),
+              R"({"method":"POST","path":"/api/login","headers":{"Key":"1"},"body":"{}","status":0})"
+              "\n");
 }
 
 TEST_F(Runner, NeedsARunningApp) {

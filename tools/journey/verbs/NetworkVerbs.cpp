@@ -4,8 +4,12 @@
 namespace journey {
 namespace {
 
-void Switch(Journey& journey, const Words& words) {
-    journey.device.network.isOn = words[0].text == "on";
+void SwitchOn(Journey& journey, const Words&) {
+    journey.device.network.isOn = true;
+}
+
+void SwitchOff(Journey& journey, const Words&) {
+    journey.device.network.isOn = false;
 }
 
 void SetLatency(Journey& journey, const Words& words) {
@@ -50,7 +54,8 @@ void ExpectNoRequest(Journey& journey, const Words& words) {
 
 Verbs NetworkVerbs() {
     return {
-        {"network on|off", Switch},
+        {"network on", SwitchOn},
+        {"network off", SwitchOff},
         {"network latency SECONDS", SetLatency},
         {"network hang PATH", Hang},
         {"network delay PATH SECONDS", Delay},
