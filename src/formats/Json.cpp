@@ -4,12 +4,11 @@
 #include <limits>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
+
+#include "formats/JsonTree.h"
 
 namespace formats {
 namespace {
-
-constexpr int MAX_DEPTH = 64;
 
 class Writer final : public JsonFields {
 public:
@@ -57,39 +56,9 @@ private:
     std::vector<Tree*> path{&root};
 };
 
-/// Before any tree is built, so that a run of brackets costs neither memory nor stack.
-void CheckDepth(std::string_view text) {
-    std::ptrdiff_t depth = 0;
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char letter = text[at];
-        if (letter == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (letter == '\\') ++at;
-        } else if (letter == '[' || letter == '{') {
-            if (++depth > MAX_DEPTH) throw FormatError("JSON is nested too deeply");
-        } else if (letter == ']' || letter == '}') {
-            --depth;
-        }
-    }
-}
-
-/// The library's own messages are not passed on: they quote the text, which may be long and private.
-nlohmann::json Parse(std::string_view text) {
-    CheckDepth(text);
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw FormatError(fmt::format("JSON is broken at byte {}", error.byte));
-    } catch (const nlohmann::json::out_of_range&) {
-        throw FormatError("JSON holds a number that is too large");
-    }
-}
-
 class Reader final : public JsonFields {
 public:
-    explicit Reader(std::string_view text) : JsonFields(true), root(Parse(text)) {}
+    explicit Reader(std::string_view text) : JsonFields(true), root(ParseJsonTree(text)) {}
 
 private:
     struct Step {

@@ -12,6 +12,7 @@ namespace formats {
 /// there, or not of the kind asked for, is an absent value.
 class JsonValue {
 public:
+    JsonValue() = default;
     /// Absent when the text is broken, or absurdly deep or dense.
     static JsonValue Parse(std::string_view text);
 
@@ -34,6 +35,8 @@ public:
     std::optional<std::string> String() const;
 
 private:
+    explicit JsonValue(std::shared_ptr<const void> node) : node(std::move(node)) {}
+
     /// Points into the tree, and keeps all of it alive.
     std::shared_ptr<const void> node;
 };

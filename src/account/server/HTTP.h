@@ -5,6 +5,7 @@
 
 #include "account/Prelude.h"
 #include "account/server/Form.h"
+#include "account/server/Secrets.h"
 #include "platform/Http.h"
 
 namespace account {
@@ -13,8 +14,17 @@ using platform::HttpHeaders;
 using platform::HttpRequest;
 using platform::HttpResponse;
 
-/// Sends the request and waits for its end; stopping the task abandons it. With `useErrorHandler` a line
-/// about the outcome is logged, which never holds a password or a token.
+/// The statuses that the app tells apart.
+constexpr int FOUND = 302;
+constexpr int UNAUTHORIZED = 401;
+constexpr int NOT_FOUND = 404;
+constexpr int GATEWAY_TIMEOUT = 504;
+
+/// One line about how a request ended. It never holds a password or a token.
+void LogOutcome(const HttpResponse& answer, const Secrets& secrets);
+
+/// Sends the request and waits for its end; stopping the task abandons it. `useErrorHandler` logs the
+/// outcome.
 TaskOf<HttpResponse> Exchange(HttpRequest request, bool useErrorHandler);
 
 /// A request that runs on an `HTTP` component, whether or not anyone still waits for it.
@@ -44,6 +54,7 @@ class HTTP : public Component {
 public:
     float timeLimit = 5;
 
+    WebRequest Send(HttpRequest request, bool useErrorHandler);
     WebRequest GET(const std::string& url, bool useErrorHandler);
     WebRequest GET(const std::string& url, const std::string& api, HttpHeaders headers, bool useErrorHandler);
     /// The body is the URL-encoded form.
@@ -60,7 +71,6 @@ public:
 private:
     void OnFrame() override;
 
-    WebRequest Send(HttpRequest request, bool useErrorHandler);
     Task WaitForRequest(HttpRequest request, bool useErrorHandler, WebRequest handle);
 
     float timeout = 0;

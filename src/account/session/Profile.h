@@ -70,7 +70,8 @@ public:
     const std::string& AssetBundleUrl() const;
     const BuildVersion& Versions() const { return versions; }
 
-    HttpHeaders GetAPIHeader() const;
+    HttpHeaders GetAPIHeader() const { return GetAPIHeader(userInfo.accessToken); }
+    HttpHeaders GetAPIHeader(const std::string& accessToken) const;
     /// The query's text, from its "?" on.
     static std::string SetAPIHeader(const Form& query);
     /// Sets `connectionStatus`.
@@ -89,6 +90,7 @@ public:
     Task DoSubtleLogout();
 
     void SaveToken() const;
+    /// Makes the stored session the current one, without logging in.
     bool LoadToken();
     static void DeleteToken();
 
@@ -120,6 +122,7 @@ private:
     void ReadVersions();
     void StartStore();
     void StopSigningIn();
+    void ApplyLoginTimeLimit();
 
     std::string url;
     BuildVersion versions;

@@ -92,6 +92,7 @@ void PopUpPanel::HidePopUp() {
 }
 
 void PopUpPanel::Open(std::string text) {
+    ++showCount;
     hideTask.Stop();
     popUpImage->Owner().SetActive(false);
     oneButtonOptions->SetActive(false);

@@ -100,6 +100,8 @@ public:
     void HidePopUp();
     /// True until the panel has gone altogether.
     bool GetPopupStatus() const { return panel->Owner().IsActive(); }
+    /// Grows with every pop-up, so a caller can tell whether the one it showed is still the latest.
+    int ShowCount() const { return showCount; }
 
 private:
     void OnCreate() override;
@@ -115,6 +117,7 @@ private:
     Task HideAfter(float seconds);
 
     TaskSlot hideTask;
+    int showCount = 0;
     bool textHeightChanged = false;
     int previousHeight = 0;
 };

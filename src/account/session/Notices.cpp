@@ -1,0 +1,42 @@
+#include "account/session/Notices.h"
+
+namespace account {
+namespace {
+
+/// Null also while the panel's scene is closing.
+PopUpPanel* OpenPanel() {
+    PopUpPanel* panel = PopUpPanel::instance.Get();
+    return panel && panel->Owner().IsActive() ? panel : nullptr;
+}
+
+}  // namespace
+
+void ShowNotice(const std::string& message) {
+    if (PopUpPanel* panel = OpenPanel()) panel->ShowPopUp(message);
+}
+
+void ShowNoticeFor(const std::string& message, float seconds) {
+    if (PopUpPanel* panel = OpenPanel())
+        panel->ShowPopUp(PopUpPanel::Timed{.message = message, .delayTime = seconds});
+}
+
+bool IsNoticeShowing() {
+    return OpenPanel() && OpenPanel()->GetPopupStatus();
+}
+
+void BusyNotice::Show(const std::string& message) {
+    if (PopUpPanel* open = OpenPanel()) open->ShowPopUp(message, false);
+    TakeOver();
+}
+
+void BusyNotice::TakeOver() {
+    panel = OpenPanel();
+    if (panel) showCount = panel->ShowCount();
+}
+
+void BusyNotice::Hide() {
+    const PopUpPanel* shownOn = std::exchange(panel, nullptr).Get();
+    if (shownOn && shownOn == OpenPanel() && shownOn->ShowCount() == showCount) OpenPanel()->HidePopUp();
+}
+
+}  // namespace account

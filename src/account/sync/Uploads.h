@@ -1,0 +1,13 @@
+#pragma once
+
+#include "account/session/Profile.h"
+
+/// Sends records to the server. Whatever goes wrong, a record stays pending for the next sync.
+namespace account {
+
+/// Does nothing for a record that is uploaded, on its way, of an unknown kind, or not the current user's.
+Task UploadRecord(Profile& profile, std::shared_ptr<ExerciseRecord> record);
+/// One after the other, behind a pop-up. Then it writes the database.
+Task UploadPendingRecords(Profile& profile, float delayBeforeClosing);
+
+}  // namespace account
