@@ -1,6 +1,7 @@
 #include "account/server/CheckInternetConnection.h"
 
 #include "account/session/Profile.h"
+#include "engine/scene/SceneDirector.h"
 
 namespace account {
 namespace {

@@ -133,6 +133,8 @@ Task RequestPasswordReset(Profile& profile, std::string recoveryEmail) {
 }
 
 Task RequestDeletion(Profile& profile) {
+    const HttpHeaders headers = profile.GetAPIHeader();
+    const std::shared_ptr<PlayerData> owner = profile.GetPlayerData();
     co_await Seconds(0.5f);
     BusyNotice notice("PleaseWait");
     const int reach = co_await Probe::instance->PingServer();
@@ -142,8 +144,7 @@ Task RequestDeletion(Profile& profile) {
         co_return ShowNotice("Popup_NoInternet");
     }
 
-    const WebRequest request =
-        profile.http->GET(profile.Url(), API_DELETEACCOUNT, profile.GetAPIHeader(), true);
+    const WebRequest request = profile.http->GET(profile.Url(), API_DELETEACCOUNT, headers, true);
     const HttpResponse answer = co_await request.Answer();
     if (!answer.Succeeded()) {
         LogError("Failed : {}", answer.error);
@@ -152,6 +153,7 @@ Task RequestDeletion(Profile& profile) {
         co_return;
     }
 
+    if (owner != profile.GetPlayerData()) co_return;
     // At once, so that an app which is killed in the next second leaves nothing behind.
     EraseUserData();
     notice.Show("UI_DeleteSuccessful");

@@ -160,6 +160,7 @@ void Profile::SaveToken() const {
 }
 
 bool Profile::LoadToken() {
+    if (!TokenFile::Exists()) LogDebug("No Save Data Found :: INITIAL_ATTEMPT (TOKEN)");
     std::optional<UserInfo> stored = TokenFile::Load();
     if (stored) SwitchSession(*this, std::move(*stored));
     return stored.has_value();

@@ -1,5 +1,7 @@
 #include "scenes/start/PersistentRoot.h"
 
+#include "account/server/CheckInternetConnection.h"
+#include "account/session/Profile.h"
 #include "foundation/android/ForceAskPermission.h"
 #include "foundation/palettes/UIReference.h"
 #include "foundation/saveddata/LocalDataSystem.h"
@@ -14,6 +16,7 @@
 #include "headset/link/BKV_Manager.h"
 #include "headset/pairing/KelviruneConnectionManager.h"
 #include "headset/signal/ConnectionPanelRedirect.h"
+#include "platform/Files.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/start/Localisation.h"
 
@@ -34,19 +37,32 @@ void AddFoundation(Object& root, const platform::BuildSettings& settings) {
     AddService<UIReference>(root, "Palette").colors = {theme::green,  theme::softText, theme::orange,
                                                        theme::yellow, theme::text,     theme::onAccent};
     AddService<LocalDataSystem>(root, "SavedData").password = settings.savedDataPassword;
+}
 
+account::Profile& AddAccount(Object& root, const platform::BuildSettings& settings) {
+    auto& profile = AddService<account::Profile>(root, "Profile");
+    profile.Configure(settings);
+    profile.buildVersionTextAsset = TextAsset::Load("BuildVersion.txt");
+    profile.http = profile.Owner().Add<account::HTTP>();
+    AddService<account::CheckInternetConnection>(root, "Reachability");
+    return profile;
+}
+
+void AddTexts(Object& root, const account::Profile& profile) {
     auto& texts = AddService<TextHandler>(root, "Texts");
-    texts.ForChina = settings.ForChina();
+    texts.ForChina = profile.ForChina();
+    texts.customBankFolder = Device().files.DataFolder();
     SetUpLocalisation(texts);
 }
 
-void AddHeadsetLink(Object& root, const platform::BuildSettings& settings) {
+void AddHeadsetLink(Object& root, const platform::BuildSettings& settings, account::Profile& profile) {
     AddService<BKV_BLE>(root, "Bluetooth");
     AddService<BKV_EEG>(root, "EEG");
     auto& link = AddService<BKV_Manager>(root, "HeadsetLink");
     link.WriteEEGToFile = settings.developer.writeEEGToFile;
     AddService<ConnectionPanelRedirect>(root, "ConnectionRedirect");
-    AddService<KelviruneConnectionManager>(root, "Connections");
+    auto& connections = AddService<KelviruneConnectionManager>(root, "Connections");
+    profile.OnLoginSuccessful.Add(connections, [&connections] { connections.AutoConnectEnabled = true; });
 
     // So that a permission granted at the first launch takes effect without another.
     AddService<ForceAskPermission>(root, "Permissions")
@@ -59,7 +75,9 @@ Object& BuildPersistentRoot(Object& scene, const platform::BuildSettings& settin
     return scene.AddChild("PersistentSystem", [&](Object& root) {
         root.Add<PersistentSystemParent>();
         AddFoundation(root, settings);
-        AddHeadsetLink(root, settings);
+        account::Profile& profile = AddAccount(root, settings);
+        AddTexts(root, profile);
+        AddHeadsetLink(root, settings, profile);
     });
 }
 
