@@ -131,7 +131,7 @@ void Profile::Login(std::string email, std::string password) {
 }
 
 void Profile::StopSigningIn() {
-    if (tryLoginTask.IsRunning() || tokenValidationTask.IsRunning()) LogDebug("Stopping login process");
+    if (IsSigningIn()) LogDebug("Stopping login process");
     tryLoginTask.Stop();
     tokenValidationTask.Stop();
 }

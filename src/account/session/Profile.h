@@ -85,6 +85,8 @@ public:
     Task StartAutoLoginCheck();
     /// With the texts of the login screen's fields.
     void Login(std::string email, std::string password);
+    /// A login or a token check is under way.
+    bool IsSigningIn() const { return tryLoginTask.IsRunning() || tokenValidationTask.IsRunning(); }
     void LogOut();
     /// The logout that follows the account's deletion. It also removes the user's folder.
     Task DoSubtleLogout();
