@@ -67,14 +67,14 @@ private:
     void Reply(const Request& request, httplib::Response& response) {
         Answer answer = respond(request);
         response.status = answer.status;
-        if (answer.delivery == Answer::Delivery::None) shutdown(socket, SHUT_RDWR);
-        if (answer.delivery == Answer::Delivery::Half) {
+        if (answer.delivery == Answer::Delivery::Half && !answer.body.empty()) {
             const auto sendHalf = [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size() / 2);
                 return false;
             };
             return response.set_content_provider(answer.body.size(), answer.contentType, sendHalf);
         }
+        if (answer.delivery != Answer::Delivery::Whole) shutdown(socket, SHUT_RDWR);
         response.set_header("Content-Type", answer.contentType);
         response.body = std::move(answer.body);
     }

@@ -1,0 +1,330 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+
+#include "desktop/DiskFiles.h"
+#include "standins/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace standins {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* KEY = "the-key";
+constexpr const char* ANN = "ann@example.com";
+constexpr const char* BOB = "bob@example.com";
+constexpr const char* PASSWORD = "quiet river";
+
+constexpr const char* HEALTH = "registration/health";
+constexpr const char* USER_INFO = "api/common/getCurrentUserInfo";
+constexpr const char* UPDATE = "api/common/updateUserInfo";
+constexpr const char* DELETE = "api/common/deleteMyUser";
+constexpr const char* MENTAL_STATE = "api/common/uploadMentalStateSession";
+constexpr const char* CLASSIC = "api/maruva/uploadSession";
+constexpr const char* TRACKER = "api/maruva/uploadQIRATrackerSession";
+constexpr const char* HISTORY = "api/maruva/queryMaruvaSessions?max=0&allData=true";
+constexpr const char* VERSION = "registration/applicationValidation?application=maruva&version=1.0";
+
+const json SIGN_UP = json::parse(R"({"emailAddress":" Ann@Example.com","password":"quiet river",
+    "name":"Ann'); DROP TABLE users;--","dob":"121990","isMale":false,"country":"Peru"})");
+const json STATES = json::parse(R"({"mentalState":"1,2;3,4","sessionEvents":""})");
+const json CLASSIC_SESSION = json::parse(R"({"mentalStateSession":0,"method":"Breathe","mode":"Guided",
+    "exercise":1,"duration":300,"withKelvirune":true,"startTime":"2025-03-01T09:00:00Z",
+    "endTime":"2025-03-01T09:05:00Z","dateTimeUploaded":"2025-03-01T09:05:01Z","avgRelaxationAtStart":2,
+    "avgRelaxationAtEnd":3,"changeInRelaxation":-4,"avgAttentionAtStart":5,"avgAttentionAtEnd":6,
+    "mindfulnessAtStart":7,"mindfulnessAtEnd":8,"changeInMindfulness":9,"timeToEnterRelaxation":10,
+    "totalTimeInRelaxation":11,"moodAtStart":"Tired","moodAtEnd":"Calm","deviceModel":"M","deviceName":"N",
+    "deviceType":"Handheld","devicePlatform":"ANDROID"})");
+const json TRACKER_SESSION = json::parse(R"({"mentalState":"5,6","avgAttention":1,"avgRelaxation":2,
+    "avgMentalWorkload":3,"avgHeartRate":60,"avgSPO2":98,"moodAtStart":"","moodAtEnd":"","duration":60,
+    "startTime":"2025-03-02T09:00:00Z","endTime":"2025-03-02T09:01:00Z",
+    "dateTimeUploaded":"2025-03-02T09:01:01Z","kelviruneVersion":"2","kelviruneMCUID":"AB"})");
+
+json With(json object, const json& changes) {
+    object.merge_patch(changes);
+    return object;
+}
+
+struct Reply {
+    /// 0 when no whole answer came.
+    int status = 0;
+    std::string body;
+
+    Reply(const httplib::Result& result)
+        : status(result ? result->status : 0), body(result ? result->body : "") {}
+    json Json() const { return json::parse(body); }
+    json operator[](const char* key) const { return Json()[key]; }
+};
+
+class ServerTest : public testing::Test, protected support::TemporaryFolder {
+protected:
+    ServerTest() { Restart(); }
+
+    void Restart() {
+        server.emplace(files, options);
+        server->Start();
+    }
+
+    int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
+    httplib::Client Client() const { return httplib::Client("127.0.0.1", Port()); }
+    httplib::Headers Headers(const std::string& token) const {
+        return {{"BRELIN-API-KEY", key}, {"Authorization", "Bearer " + token}};
+    }
+
+    Reply Get(const std::string& path, const std::string& token = "") {
+        return Client().Get('/' + path, Headers(token));
+    }
+    Reply PostText(const std::string& path, const std::string& body, const std::string& token = "") {
+        return Client().Post('/' + path, Headers(token), body, "application/json");
+    }
+    Reply Post(const std::string& path, const json& body, const std::string& token = "") {
+        return PostText(path, body.dump(), token);
+    }
+    Reply LogIn(const std::string& email, const std::string& password = PASSWORD) {
+        return Client().Post("/api/login", Headers(""),
+                             httplib::Params{{"emailAddress", email}, {"password", password}});
+    }
+    Reply Reset(const std::string& email) {
+        return Client().Post("/registration/resetPassword",
+                             httplib::Params{{"emailAddress", email}, {"name", ""}});
+    }
+    std::string Join(const std::string& email) {
+        server->CreateAccount({.email = email}, PASSWORD);
+        return LogIn(email)["access_token"];
+    }
+
+    desktop::DiskFiles files{Folder(), Folder()};
+    const Server::Options options{.folder = Folder() + "/server", .apiKey = KEY, .isThrowaway = true};
+    std::optional<Server> server;
+    std::string key = KEY;
+};
+
+TEST_F(ServerTest, SignsUpLogsInAndDescribesTheUser) {
+    ASSERT_EQ(Post("registration?lang=cn", SIGN_UP).status, 200);
+    const Reply login = LogIn(ANN);
+    EXPECT_EQ(login["username"], ANN);
+
+    server->SetTime(std::chrono::sys_days(2024y / 11 / 30));
+    EXPECT_EQ(Get(USER_INFO, login["access_token"]).Json(),
+              With(SIGN_UP, {{"id", 1}, {"emailAddress", ANN}, {"age", 33}, {"password", nullptr}}));
+    server->SetTime(std::chrono::sys_days(2024y / 12 / 1));
+    EXPECT_EQ(Get(USER_INFO, login["access_token"])["age"], 34);
+
+    EXPECT_EQ(PostText("api/logout", " ", login["access_token"]).status, 200);
+    EXPECT_EQ(Get(USER_INFO, login["access_token"]).status, 401);
+}
+
+TEST_F(ServerTest, RefusalsCarryTheirCodes) {
+    for (const json& wrong :
+         {json{{"emailAddress", "ann"}}, json{{"emailAddress", "a@b\nTo: c"}}, json{{"password", "short"}},
+          json{{"name", nullptr}}, json{{"dob", "131990"}}, json{{"isMale", "yes"}}})
+        EXPECT_EQ(Post("registration", With(SIGN_UP, wrong))["code"], "REG003") << wrong;
+
+    server->SetActivatesAccounts(false);
+    ASSERT_EQ(Post("registration", SIGN_UP).status, 200);
+    EXPECT_EQ(Post("registration", SIGN_UP)["code"], "REG002");
+    EXPECT_EQ(LogIn(ANN)["code"], "REG002");
+    EXPECT_EQ(LogIn(ANN, "wrong")["code"], "REG000");
+    EXPECT_EQ(LogIn("' OR 1=1 --\xff")["code"], "REG000");
+
+    server->SetActive(ANN, true);
+    EXPECT_EQ(Post("registration", SIGN_UP)["code"], "REG001");
+    EXPECT_EQ(LogIn(ANN, "").status, 401);
+    EXPECT_EQ(LogIn(ANN).status, 200);
+}
+
+TEST_F(ServerTest, EveryCallChecksItsKeyAndToken) {
+    const std::string valid = Join(ANN);
+    const auto expectRefused = [&](const std::string& token) {
+        for (const char* path : {USER_INFO, DELETE, HISTORY}) EXPECT_EQ(Get(path, token).status, 401) << path;
+        for (const char* path : {UPDATE, MENTAL_STATE, CLASSIC, TRACKER, "api/logout"})
+            EXPECT_EQ(Post(path, STATES, token).status, 401) << path;
+    };
+    expectRefused("");
+    expectRefused(valid + 'x');
+    EXPECT_EQ(Get(VERSION, "stale").status, 200);
+
+    key = "another";
+    expectRefused(valid);
+    for (const Reply& reply : {Get(VERSION), Post("registration", SIGN_UP), LogIn(ANN)})
+        EXPECT_EQ(reply["code"], "AUTH001");
+    EXPECT_EQ(Get(HEALTH).status, 200);
+}
+
+TEST_F(ServerTest, ASessionSentTwiceIsStoredOnceAndComesBackWhole) {
+    const std::string token = Join(ANN);
+    const auto upload = [&](const char* time) {
+        const json state = Post(MENTAL_STATE, STATES, token)["id"];
+        return Post(CLASSIC,
+                    With(CLASSIC_SESSION, {{"mentalStateSession", state}, {"dateTimeUploaded", time}}),
+                    token);
+    };
+    server->CutConnections(CLASSIC, Cut::After, 1);
+    EXPECT_EQ(upload("2025-03-01T09:05:01Z").status, 0);
+    EXPECT_EQ(server->SessionCount(ANN), 1);
+    const json classicId = upload("2025-03-05T10:00:00Z")["id"];
+    const json trackerId = Post(TRACKER, TRACKER_SESSION, token)["id"];
+    EXPECT_EQ(Post(TRACKER, TRACKER_SESSION, token)["id"], trackerId);
+
+    const json user{{"id", 1}};
+    const Reply history = Get(HISTORY, token);
+    EXPECT_EQ(history["data"],
+              json::array({With(
+                  CLASSIC_SESSION,
+                  {{"id", classicId}, {"user", user}, {"mentalStateSession", With(STATES, {{"id", 1}})}})}));
+    EXPECT_EQ(history["QIRASessions"],
+              json::array({With(TRACKER_SESSION, {{"id", trackerId}, {"user", user}})}));
+
+    Post(CLASSIC, With(CLASSIC_SESSION, {{"startTime", "2025-03-01T08:00:00Z"}}), token);
+    EXPECT_FALSE(Get(HISTORY, token)["data"].at(1).contains("mentalStateSession"));
+}
+
+TEST_F(ServerTest, UsersReachOnlyTheirOwnData) {
+    const std::string ann = Join(ANN);
+    const std::string bob = Join(BOB);
+    const json annsSession =
+        With(CLASSIC_SESSION, {{"mentalStateSession", Post(MENTAL_STATE, STATES, ann)["id"]}});
+    Post(CLASSIC, annsSession, ann);
+
+    EXPECT_EQ(Post(CLASSIC, annsSession, bob).status, 403);
+    EXPECT_EQ(Get(HISTORY, bob)["data"], json::array());
+    EXPECT_EQ(Post(UPDATE, SIGN_UP, bob)["code"], "REG001");
+    EXPECT_EQ(Post(CLASSIC, CLASSIC_SESSION, bob).status, 200);
+
+    EXPECT_EQ(Get(DELETE, ann).status, 200);
+    EXPECT_EQ(Get(USER_INFO, ann).status, 401);
+    EXPECT_EQ(Get(HISTORY, Join(ANN))["data"], json::array());
+    EXPECT_EQ(server->SessionCount(BOB), 1);
+}
+
+TEST_F(ServerTest, AnUpdateIsWholeOrNothingAndANewPasswordEndsOtherLogins) {
+    const std::string here = Join(ANN);
+    const std::string elsewhere = LogIn(ANN)["access_token"];
+    const json change{{"emailAddress", ANN}, {"name", "Annie"}, {"password", "new password"}};
+    EXPECT_EQ(Post(UPDATE, With(change, {{"password", "short"}}), here).status, 400);
+    EXPECT_NE(Get(USER_INFO, here)["name"], "Annie");
+
+    EXPECT_EQ(Post(UPDATE, change, here).status, 200);
+    EXPECT_EQ(Get(USER_INFO, here)["name"], "Annie");
+    EXPECT_EQ(Get(USER_INFO, here)["dob"], Account().dob);
+    EXPECT_EQ(Get(USER_INFO, elsewhere).status, 401);
+    EXPECT_EQ(LogIn(ANN).status, 401);
+    EXPECT_EQ(LogIn(ANN, "new password").status, 200);
+}
+
+TEST_F(ServerTest, AResetLocksNobodyOutUntilItsPasswordIsUsed) {
+    const std::string token = Join(ANN);
+    EXPECT_EQ(Reset(BOB).status, 404);
+    ASSERT_EQ(Reset(ANN).status, 200);
+    EXPECT_EQ(Get(USER_INFO, token).status, 200);
+    EXPECT_EQ(LogIn(ANN).status, 200);
+
+    const std::string temporary = server->LastTemporaryPassword().value();
+    EXPECT_EQ(LogIn(ANN, temporary).status, 200);
+    EXPECT_EQ(Get(USER_INFO, token).status, 401);
+    EXPECT_EQ(LogIn(ANN).status, 401);
+    EXPECT_EQ(LogIn(ANN, temporary).status, 200);
+}
+
+TEST_F(ServerTest, FilesAreTheOwnersAloneAndTheDatabaseHoldsOnlyHashes) {
+    const std::string token = Join(ANN);
+    Reset(ANN);
+    const std::string stored = files.Read(options.folder + "/server.db");
+    EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    for (const std::string& secret : {token, std::string(PASSWORD), server->LastTemporaryPassword().value()})
+        EXPECT_THAT(stored, Not(HasSubstr(secret)));
+    for (const char* name : {"", "/server.db", "/outbox", "/outbox/1.txt"})
+        EXPECT_EQ(fs::status(options.folder + name).permissions() & ~fs::perms::owner_all, fs::perms::none)
+            << name;
+}
+
+TEST_F(ServerTest, HostileBodiesAreRefused) {
+    const std::string token = Join(ANN);
+    const std::string bodies[] = {"",
+                                  "null",
+                                  "{\"mentalState\":",
+                                  "{\"a\":" + std::string(1'000'000, '['),
+                                  "{\"a\":1e999}",
+                                  With(TRACKER_SESSION, {{"duration", 1LL << 31}}).dump(),
+                                  With(TRACKER_SESSION, {{"duration", 1.5}}).dump(),
+                                  With(TRACKER_SESSION, {{"endTime", nullptr}}).dump()};
+    for (const std::string& body : bodies)
+        EXPECT_EQ(PostText(TRACKER, body, token).status, 400) << body.substr(0, 20);
+    EXPECT_EQ(PostText(TRACKER, std::string(MAX_REQUEST_BYTES + 1, ' '), token).status, 413);
+    EXPECT_EQ(server->SessionCount(ANN), 0);
+}
+
+TEST_F(ServerTest, TheStoreServesPlainNamesOnly) {
+    files.CreateFolder(Folder() + "/content");
+    files.Append(Folder() + "/content/maruva_a_1", "sound");
+    files.Append(Folder() + "/secret", "no");
+    server->OfferContent("Maruva.apk", "package");
+
+    EXPECT_EQ(Client().Head("/content/maruva_a_1")->get_header_value("Content-Length"), "5");
+    EXPECT_EQ(Get("content/maruva_a_1").body, "sound");
+    EXPECT_EQ(Get("content/Maruva.apk").body, "package");
+    for (const std::string name : {"", "missing", "..", "../secret", "%2e%2e%2fsecret", "maruva_a_1%00"})
+        EXPECT_EQ(Get("content/" + name).status, 404) << name;
+}
+
+TEST_F(ServerTest, TellsOfReleases) {
+    EXPECT_EQ(Get(VERSION).body, "{}");
+    server->SetRelease({.version = "1.1"});
+    EXPECT_EQ(Get(VERSION).status, 200);
+    server->SetRelease({"1.1", true, "link"});
+    EXPECT_EQ(Get(VERSION).status, 426);
+    EXPECT_EQ(Get(VERSION).body, R"({"versionToUpdate":{"apkUrl":"link","applicationVersion":"1.1"}})");
+    server->SetRelease({"1.0", true});
+    EXPECT_EQ(Get(VERSION).status, 200);
+}
+
+TEST_F(ServerTest, FaultsComeInTheirOrderAndRunOut) {
+    server->AnswerWith("registration", 504, "", 2);
+    server->CutConnections("registration", Cut::Before, 1);
+    server->CutConnections("*", Cut::Midway, 1);
+    for (const int status : {504, 504, 0}) EXPECT_EQ(Post("registration", SIGN_UP).status, status);
+    EXPECT_FALSE(server->FindAccount(ANN));
+    for (const int status : {0, 200}) EXPECT_EQ(Get(HEALTH).status, status);
+
+    server->SetDown(true);
+    EXPECT_EQ(Get(HEALTH).status, 0);
+    server->Recover();
+    EXPECT_EQ(Get(HEALTH).status, 200);
+}
+
+TEST_F(ServerTest, KeepsItsPortAndDataButSharesNoPort) {
+    EXPECT_FALSE(files.Exists(options.folder));
+    const std::string token = Join(ANN);
+    const std::string url = server->Url();
+    Restart();
+    EXPECT_EQ(server->Url(), url);
+    EXPECT_EQ(Get(USER_INFO, token).status, 200);
+
+    Server second(files, options);
+    EXPECT_THROW(second.Start(Port()), std::system_error);
+    second.Start();
+    EXPECT_NE(second.Url(), url);
+}
+
+TEST_F(ServerTest, AnIdleConnectionDelaysNeitherOthersNorTheEnd) {
+    const int idle = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(Port()), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(idle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get(HEALTH).status, 200);
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    close(idle);
+}
+
+}  // namespace
+}  // namespace standins
