@@ -23,5 +23,16 @@ TEST(HeadlessDevice, DevicesFollowEachOtherInOneProcessAndShareNothing) {
     }
 }
 
+TEST(HeadlessDevice, TheServerStandsInForEmptyAddressesOnly) {
+    Settings settings;
+    settings.build.addresses.production = "https://api.example.com/";
+    const HeadlessDevice device({.dataFolder = testing::TempDir() + "phone/", .settings = settings});
+    const platform::ServerAddresses& addresses = device.settings.build.addresses;
+    EXPECT_EQ(addresses.production, "https://api.example.com/");
+    EXPECT_EQ(addresses.development, device.server.Url());
+    EXPECT_EQ(addresses.chinaAssetBundle, device.server.Url() + "content/");
+    EXPECT_EQ(device.server.Folder(), testing::TempDir() + "phone-server");
+}
+
 }  // namespace
 }  // namespace host

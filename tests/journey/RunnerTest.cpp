@@ -162,6 +162,15 @@ TEST_F(Runner, KeepsTheRequestsEvenOfAFailedJourney) {
               "\n");
 }
 
+TEST_F(Runner, SteersAServerThatStartsEmpty) {
+    EXPECT_EQ(
+        Play("server account a@b.example password Ann; server expect-detail a@b.example name Ann; "
+             "server expect-sessions a@b.example 0; server answer * 500 {} 2; server cut api/login after"),
+        "passed");
+    EXPECT_THAT(Play("launch; server expect-account a@b.example"), HasSubstr("there is none"));
+    EXPECT_THAT(Play("launch; server type-mailed-password"), HasSubstr("no temporary password"));
+}
+
 TEST_F(Runner, NeedsARunningApp) {
     EXPECT_THAT(Play("tap Plain"), HasSubstr("has not been launched"));
     EXPECT_THAT(Play("wait 1"), HasSubstr("has not been launched"));
