@@ -26,6 +26,7 @@ DesktopDevice::DesktopDevice(const Options& options)
       sealedSecrets(files, desktop::StorageKeyFile()) {
     phone.browser.realBrowser = &browser;
     phone.cameras.realCameras = &webcams;
+    phone.packages.runsFree = true;
     headband.runsFree = true;
 }
 

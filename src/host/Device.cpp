@@ -19,6 +19,7 @@ Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& d
       headband(settings.headband, phone) {
     if (!settings.systemLanguage.empty()) this->facts.systemLanguage = settings.systemLanguage;
     if (!settings.versionName.empty()) this->facts.versionName = settings.versionName;
+    phone.packages.runningApp.name = this->facts.packageName;
     try {
         if (!settings.cameraPicture.empty()) ShowToCamera(settings.cameraPicture);
     } catch (const platform::FileError& error) {
@@ -61,6 +62,7 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Clock& c
             .permissions = phone.permissions,
             .cameras = phone.cameras,
             .browser = phone.browser,
+            .packages = phone.packages,
             .java = phone.java};
 }
 

@@ -63,6 +63,7 @@ void AddDeveloperKeys(SettingsSchema& schema, platform::DeveloperSwitches& switc
 void AddPhoneKeys(SettingsSchema& schema, standins::PhoneOptions& phone) {
     schema.Add("phone.sdk_level", phone.sdkLevel, 1, 99);
     schema.Add("phone.bluetooth", phone.bluetooth, standins::BLUETOOTH_STATES);
+    schema.Add("phone.app_certificate", phone.appCertificate);
     schema.Add("phone.permissions.all", phone.allPermissions, standins::PERMISSION_STATES);
     for (const std::string name : {"ACCESS_FINE_LOCATION", "BLUETOOTH", "BLUETOOTH_ADMIN",
                                    "BLUETOOTH_CONNECT", "BLUETOOTH_SCAN", "CAMERA", "RECORD_AUDIO"}) {

@@ -65,6 +65,9 @@ public:
     /// Answers a call on a proxy, on whichever thread the Java side makes it.
     using ProxyHandler = std::function<JavaValue(std::string_view method, const JavaArguments& arguments)>;
 
+    /// The static method of a class that makes an object of it.
+    static constexpr const char* CONSTRUCTOR = "<init>";
+
     virtual ~JavaBridge() = default;
 
     /// By its dotted name, such as "android.os.Build$VERSION".
@@ -76,6 +79,11 @@ public:
     virtual JavaRef CurrentActivity() = 0;
     virtual JavaRef MakeProxy(std::string_view interfaceName, ProxyHandler handler) = 0;
     virtual void RunOnUiThread(std::function<void()> work) = 0;
+
+    template <class... Arguments>
+    JavaRef New(std::string_view className, Arguments&&... arguments) {
+        return FindClass(className)->Call<JavaRef>(CONSTRUCTOR, std::forward<Arguments>(arguments)...);
+    }
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ class EventQueue;
 class Files;
 class Http;
 class JavaBridge;
+class Packages;
 class Permissions;
 class Pictures;
 class Preferences;
@@ -36,6 +37,7 @@ struct Platform {
     Permissions& permissions;
     Cameras& cameras;
     Browser& browser;
+    Packages& packages;
     JavaBridge& java;
 };
 

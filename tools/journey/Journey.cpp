@@ -22,7 +22,7 @@ void Journey::Launch() {
     wasLaunched = true;
     logSizeAtLaunch = device.files.Read(output.logFile).size();
     device.phone.permissions.dialogs.clear();
-    launcher(device.settings.build);
+    launcher(build);
     Step();
 }
 

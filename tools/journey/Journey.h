@@ -28,6 +28,9 @@ public:
 
     Journey(const host::HeadlessDevice::Options& options, Output output, Launcher launcher);
 
+    /// What the next launch gets.
+    platform::BuildSettings build = device.settings.build;
+
     /// An app that still runs is killed first.
     void Launch();
     void RequireRunning() const;

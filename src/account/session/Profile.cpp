@@ -8,6 +8,7 @@
 #include "account/store/SaveLoadManager.h"
 #include "account/sync/HistoryDownload.h"
 #include "account/sync/Uploads.h"
+#include "account/update/VersionCheck.h"
 #include "engine/scene/Singleton.h"
 #include "formats/Numbers.h"
 #include "platform/Clock.h"
@@ -64,6 +65,10 @@ void Profile::ReadVersions() {
              versions.buildVersion, versions.appVersion, versions.assetBundleVersion);
 }
 
+void Profile::OnStart() {
+    if (versionCheck) Start(CheckVersionUpgrade());
+}
+
 void Profile::OnFrame() {
     if (tryLoginTask.IsRunning()) ApplyLoginTimeLimit();
 }
@@ -108,6 +113,18 @@ Task Profile::CheckInternet() {
         connectionStatus = ConnectionStatus::TIMEOUT_REQUEST;
         LogDebug("REQUEST TIMED OUT");
     }
+}
+
+Task Profile::CheckVersionUpgrade() {
+    return versionCheck->CheckVersionUpgrade();
+}
+
+void Profile::ShowUpdatePopup() {
+    versionCheck->ShowUpdatePopup();
+}
+
+void Profile::downloadApp() {
+    versionCheck->downloadApp();
 }
 
 std::shared_ptr<PlayerData> Profile::GetPlayerData() const {

@@ -18,6 +18,8 @@
 
 namespace account {
 
+class VersionCheck;
+
 /// The app-wide holder of the server's settings and the user's session, and the one door to every exchange
 /// about the account. The flows themselves are in `SignIn`, `SignOut`, `AccountRequests` and `sync/`. They
 /// show their pop-ups in whichever scene is open, and reach the screens through the events below.
@@ -38,6 +40,8 @@ public:
     std::string databasePassword;
     std::optional<TextAsset> buildVersionTextAsset;
     Ref<HTTP> http;
+    /// Without it no version is checked.
+    Ref<VersionCheck> versionCheck;
 
     // The session, which only the flows change. The store always holds the records of the user in `userInfo`.
     UserInfo userInfo;
@@ -52,6 +56,8 @@ public:
     Event<> OnLoginSuccessful;
     /// A login or a token check ended without a good connection.
     Event<> OnLoginOffline;
+    /// The version check has let the user go on.
+    Event<> OnDownloadAudioFiles;
 
     // What the flows ask of the screens.
     Event<> OnGoToMainScreen;
@@ -76,6 +82,12 @@ public:
     static std::string SetAPIHeader(const Form& query);
     /// Sets `connectionStatus`.
     Task CheckInternet();
+
+    /// Runs by itself at the start.
+    Task CheckVersionUpgrade();
+    void ShowUpdatePopup();
+    /// The answer "yes" to the update question.
+    void downloadApp();
 
     const UserInfo& GetUserInfo() const { return userInfo; }
     /// The store's current record set.
@@ -118,6 +130,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnAppQuit() override;
 

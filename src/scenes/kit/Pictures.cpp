@@ -30,6 +30,17 @@ Object& Spinner(Object& parent, float size) {
     return spinner;
 }
 
+Image& ProgressBar(Object& parent) {
+    constexpr float HEIGHT = 8;
+    const Sprite bar = LoadSprite("kit/progress");
+    Object& track = Wish(parent.AddChild("ProgressBar"), {.height = HEIGHT});
+    track.Add<Image>(bar, Image::Fit::Stretch).color = theme::outline;
+    auto& fill = Overlay(track, "Fill").Add<Image>(bar, Image::Fit::Stretch);
+    fill.color = theme::accent;
+    fill.fillAmount = 0;
+    return fill;
+}
+
 void Logo(Object& parent) {
     Column(parent, {.name = "Logo", .spacing = theme::tightGap}, [](Object& logo) {
         // The glow reaches far beyond the room that the mark takes.

@@ -13,6 +13,8 @@ Image& Picture(Object& parent, const std::string& art, Vec2 size);
 Image& Icon(Object& parent, const std::string& icon, Color color = theme::text, float size = theme::iconSize);
 /// An arc that keeps turning, for a wait of unknown length.
 Object& Spinner(Object& parent, float size);
+/// A bar across a column, for a wait of known length. Returns its fill, whose `fillAmount` starts at 0.
+Image& ProgressBar(Object& parent);
 /// The app's mark, name and motto, for a column.
 void Logo(Object& parent);
 

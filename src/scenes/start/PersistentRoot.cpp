@@ -2,6 +2,8 @@
 
 #include "account/server/CheckInternetConnection.h"
 #include "account/session/Profile.h"
+#include "account/update/VersionCheck.h"
+#include "account/update/VersionLabels.h"
 #include "foundation/android/ForceAskPermission.h"
 #include "foundation/palettes/UIReference.h"
 #include "foundation/saveddata/LocalDataSystem.h"
@@ -44,6 +46,10 @@ account::Profile& AddAccount(Object& root, const platform::BuildSettings& settin
     profile.Configure(settings);
     profile.buildVersionTextAsset = TextAsset::Load("BuildVersion.txt");
     profile.http = profile.Owner().Add<account::HTTP>();
+    profile.versionCheck = profile.Owner().Add<VersionCheck>();
+    profile.versionCheck->profile = profile;
+    profile.versionCheck->storePageUrl = settings.storePageUrl;
+    AddService<VersionHandler>(root, "Versions").buildVersionTextAsset = *profile.buildVersionTextAsset;
     AddService<account::CheckInternetConnection>(root, "Reachability");
     return profile;
 }

@@ -1,28 +1,71 @@
 #include "scenes/start/StartScene.h"
 
+#include "account/session/Profile.h"
+#include "account/update/APKDownloader.h"
+#include "account/update/VersionLabels.h"
+#include "engine/scene/SceneDirector.h"
 #include "foundation/android/ForceAskPermission.h"
-#include "foundation/startup/ChangeSceneScript.h"
 #include "scenes/App.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/PopUps.h"
 #include "scenes/start/PersistentRoot.h"
 
 namespace scenes {
+namespace {
+
+/// Opens the menu once the permissions were asked for and the version check has let the user go on, in either
+/// order. The token check belongs to the menu, so it can neither replace nor close an update question.
+class MenuGate : public Component {
+public:
+    void PermissionsAsked() { Note(permissionsAsked); }
+    void VersionAccepted() { Note(versionAccepted); }
+
+private:
+    void Note(bool& condition) {
+        if (std::exchange(condition, true)) return;
+        if (permissionsAsked && versionAccepted) Scenes().LoadAsync(MAIN_MENU_SCENE);
+    }
+
+    bool permissionsAsked = false;
+    bool versionAccepted = false;
+};
+
+void BuildSplash(Object& page) {
+    Spacer(page);
+    Logo(page);
+    Spacer(page);
+    auto& version = page.Add<VersionUI>();
+    version.versionText = Value(page, "Version", theme::caption.Centered());
+    version.includeBuildNumber = true;
+    Gap(page, theme::gutter);
+}
+
+void BuildPackageDownload(Object& canvas) {
+    constexpr float EMBLEM_SIZE = 40;
+    auto& downloader = canvas.Add<APKDownloader>();
+    const UIObject& dialog = Dialog(canvas, "PackageDownload", [&](Object& card) {
+        Icon(Wish(card.AddChild("Emblem"), {.height = EMBLEM_SIZE}), "download", theme::accent, EMBLEM_SIZE);
+        Text(card, "UI_DownloadingUpdate", theme::heading.Centered());
+        downloader.downloadProgressUI = ProgressBar(card);
+        Text(card, "UI_DownloadingUpdateDesc", theme::softBody.Centered());
+    });
+    downloader.apkDownloadingPopup = dialog.Owner();
+}
+
+}  // namespace
 
 void BuildStartScene(Object& scene, const platform::BuildSettings& settings) {
     const Object& root = BuildPersistentRoot(scene, settings);
 
     Canvas(scene, Sheet::Pages, [](Object& canvas) {
-        Page(canvas, "Splash", [](Object& page) {
-            Spacer(page);
-            Logo(page);
-            Spacer(page);
-        });
+        Page(canvas, "Splash", BuildSplash);
+        BuildPackageDownload(canvas);
     });
     BuildPopUpPanel(scene);
 
-    root.FindBelow<ForceAskPermission>()->actionAfterAskAllPermission.Add(
-        scene.Add<ChangeSceneScript>(), &ChangeSceneScript::LoadScene, MAIN_MENU_SCENE);
+    auto& gate = scene.Add<MenuGate>();
+    root.FindBelow<ForceAskPermission>()->actionAfterAskAllPermission.Add(gate, &MenuGate::PermissionsAsked);
+    root.FindBelow<Profile>()->OnDownloadAudioFiles.Add(gate, &MenuGate::VersionAccepted);
 }
 
 }  // namespace scenes

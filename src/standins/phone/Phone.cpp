@@ -1,5 +1,7 @@
 #include "standins/phone/Phone.h"
 
+#include "formats/Text.h"
+
 namespace standins {
 namespace {
 
@@ -15,7 +17,11 @@ Phone::Phone(const PhoneOptions& options, platform::EventQueue& events)
     : sdkLevel(options.sdkLevel),
       bluetooth(options.bluetooth),
       permissions(options, events),
+      otherApp(events),
       java(Activity()) {
+    if (!options.appCertificate.empty())
+        packages.runningApp.certificates = {formats::ToLower(options.appCertificate)};
+    installer.RegisterClasses(java);
     java.RegisterClass({.className = "android.os.Build$VERSION",
                         .fields = {{"SDK_INT", [this] { return sdkLevel.load(); }}}});
 }
@@ -24,11 +30,14 @@ void Phone::Advance(float seconds) {
     cameras.Advance(seconds);
     java.WaitForUiThread();
     permissions.Advance(seconds);
+    otherApp.Advance(seconds);
+    packages.Advance();
 }
 
 void Phone::CloseApp() {
     java.WaitForUiThread();
     permissions.DismissDialog();
+    otherApp.Dismiss();
     screen = {};
     systemBars = {};
 }
@@ -41,6 +50,10 @@ JavaTable Phone::Activity() {
     activity.methods["checkSelfPermission"] = [this](const JavaArguments& arguments) {
         return permissions.IsGranted(Argument<std::string>(arguments, 0)) ? PERMISSION_GRANTED
                                                                           : PERMISSION_DENIED;
+    };
+    activity.methods["startActivity"] = [this](const JavaArguments& arguments) {
+        installer.StartActivity(*Argument<platform::JavaRef>(arguments, 0));
+        return platform::JavaValue();
     };
     return activity;
 }

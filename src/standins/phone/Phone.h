@@ -10,6 +10,8 @@
 #include "standins/phone/PhoneOptions.h"
 #include "standins/phone/PhoneScreen.h"
 #include "standins/phone/Vibrator.h"
+#include "standins/phone/packages/Installer.h"
+#include "standins/phone/packages/PhonePackages.h"
 
 namespace standins {
 
@@ -32,7 +34,10 @@ public:
     PermissionService permissions;
     PhoneScreen screen;
     PhoneBars systemBars;
-    PhoneBrowser browser;
+    OtherApp otherApp;
+    PhoneBrowser browser{otherApp};
+    PhonePackages packages;
+    Installer installer{otherApp, packages.runningApp.name};
     PhoneCameras cameras;
     Vibrator vibrator;
     /// Last, so that the UI thread ends before anything that it may use.

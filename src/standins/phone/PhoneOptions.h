@@ -45,6 +45,8 @@ struct PhoneOptions {
     /// Exceptions to `allPermissions`, by full name, such as "android.permission.CAMERA".
     std::map<std::string, PermissionState> permissions;
     BluetoothState bluetooth = BluetoothState::Off;
+    /// The SHA-256 digest of the certificate that the running app counts as signed with.
+    std::string appCertificate;
 };
 
 }  // namespace standins

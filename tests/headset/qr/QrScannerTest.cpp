@@ -7,8 +7,8 @@
 #include "headset/qr/HeadsetCode.h"
 #include "headset/qr/KelviruneButton.h"
 #include "headset/qr/KelviruneQRScanner.h"
+#include "standins/phone/packages/RunProgram.h"
 #include "support/Headset.h"
-#include "support/RunProgram.h"
 
 namespace headset {
 namespace {
@@ -72,7 +72,7 @@ struct QrScannerTest : testing::Test {
 
     void ShowCode(const std::string& text) {
         const std::string file = stage.Folder() + "/code.png";
-        ASSERT_TRUE(RunProgram({"qrencode", "--output", file, text}));
+        ASSERT_TRUE(standins::RunProgram({"qrencode", "--output", file, text}));
         stage.device.ShowToCamera(file);
     }
 

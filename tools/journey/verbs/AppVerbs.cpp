@@ -20,6 +20,11 @@ void Kill(Journey& journey, const Words&) {
     journey.Launch();
 }
 
+void ChooseBuild(Journey& journey, const Words& words) {
+    using enum platform::UrlType;
+    journey.build.urlType = words[0].text == "china" ? ChineseProduction : Production;
+}
+
 void Wait(Journey& journey, const Words& words) {
     journey.Await([] { return "the time is not up"; }, words[0].Seconds());
 }
@@ -72,6 +77,7 @@ Verbs AppVerbs() {
         {"launch", Launch},
         {"restart", Restart},
         {"kill", Kill},
+        {"build china|international", ChooseBuild},
         {"wait SECONDS", Wait},
         {"expect-running", ExpectRunning},
         {"expect-quit", ExpectQuit},

@@ -46,6 +46,19 @@ void RemoveCamera(Journey& journey, const Words&) {
     journey.device.phone.cameras.picture = nullptr;
 }
 
+void SignAppLike(Journey& journey, const Words& words) {
+    const auto package = standins::ReadPackage(journey.device.InAppFolder(words[0].text));
+    if (!package) throw Failure("that is no signed package");
+    journey.device.phone.packages.runningApp.certificates = package->certificates;
+}
+
+void ExpectInstalls(Journey& journey, const Words& words) {
+    journey.Expect([&] {
+        const int count = static_cast<int>(journey.device.phone.installer.offered.size());
+        return Unless(count == words[0].Number(), "there were {}", count);
+    });
+}
+
 void ExpectCamera(Journey& journey, const Words& words) {
     journey.Expect([&] {
         return Unless(journey.device.phone.cameras.IsPlaying() == (words[0].text == "on"), "it is not");
@@ -100,6 +113,8 @@ Verbs PhoneVerbs() {
         {"phone bluetooth " + ChoiceOf(BLUETOOTH_STATES), SetBluetooth},
         {"phone camera FILE", ShowToCamera},
         {"phone no-camera", RemoveCamera},
+        {"phone app-signed-like FILE", SignAppLike},
+        {"phone expect-installs NUMBER", ExpectInstalls},
         {"phone expect-camera on|off", ExpectCamera},
         {"phone expect-dialogs [NAME...]", ExpectDialogs},
         {"phone expect-permission NAME granted|denied", ExpectPermission},

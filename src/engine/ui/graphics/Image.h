@@ -14,6 +14,8 @@ public:
 
     Sprite sprite;
     Fit fit;
+    /// How much of its width shows, from the left.
+    float fillAmount = 1;
 
     void Paint(const Painter& painter) const override;
 };
