@@ -35,6 +35,10 @@ void AddServerKeys(SettingsSchema& schema, platform::BuildSettings& build) {
     schema.AddChecked("api_key", build.apiKey, "a GUID: 8-4-4-4-12 hexadecimal digits", IsGuid);
     const std::string secure = "an https or loopback address";
     schema.AddChecked("addresses.store_page", build.storePageUrl, secure, formats::IsSecureAddress);
+    schema.AddChecked("addresses.user_agreement", build.legalLinks.userAgreement, secure,
+                      formats::IsSecureAddress);
+    schema.AddChecked("addresses.privacy_policy", build.legalLinks.privacyPolicy, secure,
+                      formats::IsSecureAddress);
     const auto addBase = [&](const std::string& name, std::string& address) {
         schema.AddChecked("addresses." + name, address, secure + " that ends in \"/\", or empty",
                           IsBaseAddress);

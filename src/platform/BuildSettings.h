@@ -31,6 +31,12 @@ struct ServerAddresses {
     std::string chinaAssetBundle;
 };
 
+/// The web pages of the terms that a new user accepts.
+struct LegalLinks {
+    std::string userAgreement;
+    std::string privacyPolicy;
+};
+
 /// What differs between builds of the app. The host reads it and hands it to the scenes.
 struct BuildSettings {
     UrlType urlType = UrlType::Development;
@@ -38,6 +44,7 @@ struct BuildSettings {
     ServerAddresses addresses;
     /// The app's page in the app store, without its query.
     std::string storePageUrl;
+    LegalLinks legalLinks;
     std::string apiKey;
     std::string databasePassword;
     std::string savedDataPassword;

@@ -8,7 +8,7 @@ namespace scenes {
 
 void LaunchApp(const platform::BuildSettings& settings) {
     Scenes().Register(START_SCENE, [settings](Object& scene) { BuildStartScene(scene, settings); });
-    Scenes().Register(MAIN_MENU_SCENE, BuildMainMenuScene);
+    Scenes().Register(MAIN_MENU_SCENE, [settings](Object& scene) { BuildMainMenuScene(scene, settings); });
     Scenes().Launch(START_SCENE);
 }
 

@@ -84,6 +84,10 @@ InputField& TextField(Object& parent, std::string name, const FieldLook& look) {
     return Field(parent, name, look, theme::cardPadding);
 }
 
+InputField& EmailField(Object& parent, std::string name) {
+    return TextField(parent, std::move(name), {"UI_Email", "UI_EmailExample", ContentType::Email});
+}
+
 InputField& PasswordField(Object& parent, std::string name, const FieldLook& look, bool kept) {
     InputField& field = Field(parent, name, look, theme::tightGap);
     field.SetContentType(ContentType::Password);

@@ -22,6 +22,7 @@ struct FieldLook {
 
 /// A line to type in, below its label. The two share an object, which is the parent of the one returned.
 InputField& TextField(Object& parent, std::string name, const FieldLook& look);
+InputField& EmailField(Object& parent, std::string name);
 /// A masked field with an eye that reveals it. It is emptied when it goes off the screen, unless `kept`.
 InputField& PasswordField(Object& parent, std::string name, const FieldLook& look, bool kept = false);
 /// Makes Enter lead from each field to the next, and from the last one press the button.

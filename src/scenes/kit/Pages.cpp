@@ -11,6 +11,7 @@ namespace scenes {
 namespace {
 
 constexpr float HILLS_HEIGHT = 150;
+constexpr float STROKE_HEIGHT = 4;
 constexpr float DIALOG_WIDTH = 360;
 
 }  // namespace
@@ -60,6 +61,14 @@ Object& Page(Object& parent, std::string name, const Blueprint& content) {
     });
 }
 
+Object& Splash(Object& parent, std::string name) {
+    return Page(parent, std::move(name), [](Object& page) {
+        Spacer(page);
+        Logo(page);
+        Spacer(page);
+    });
+}
+
 UIObject& SubPage(Object& parent, std::string name, const std::string& titleKey, const Blueprint& content) {
     Button* back = nullptr;
     Object& page = Page(parent, std::move(name), [&](Object& column) {
@@ -94,6 +103,16 @@ Button& TopBar(Object& page, const std::string& titleKey) {
     Wish(Text(bar, titleKey, theme::heading.Centered().OneLine()).Owner(), {.flex = 1});
     Wish(bar.AddChild("Balance"), {.width = theme::touchTarget});
     return back;
+}
+
+void StepBar(Object& page, int step, int stepCount) {
+    const Insets padding{theme::gutter, theme::gutter, 0, theme::gutter};
+    Row(page, {.name = "StepBar", .padding = padding, .spacing = 2 * theme::tightGap}, [&](Object& bar) {
+        for (int i = 1; i <= stepCount; ++i) {
+            Wish(bar.AddChild("Stroke"), {.height = STROKE_HEIGHT, .flex = 1})
+                .Add<Box>(BoxStyle{i <= step ? theme::accent : theme::outline, Box::ROUND});
+        }
+    });
 }
 
 Object& PageBody(Object& page, const Blueprint& content) {

@@ -27,6 +27,8 @@ void Backdrop(Object& object);
 Object& ContentColumn(Object& object, const Blueprint& content);
 /// A screen of its own: a backdrop that takes all touches, and a content column.
 Object& Page(Object& parent, std::string name, const Blueprint& content);
+/// A page with nothing but the logo.
+Object& Splash(Object& parent, std::string name);
 /// A page that slides in over another, with a top bar that leads back. Hidden at first.
 UIObject& SubPage(Object& parent, std::string name, const std::string& titleKey, const Blueprint& content);
 /// A card in the middle of the dimmed screen, hidden at first.
@@ -34,7 +36,9 @@ UIObject& Dialog(Object& parent, std::string name, const Blueprint& content);
 
 /// The head of a page: its title, and the button that leads back, which is returned.
 Button& TopBar(Object& page, const std::string& titleKey);
-/// What lies below it: a scrolling column between the gutters.
+/// Below it in a flow of several pages: a stroke for each, lit up to this one, counted from 1.
+void StepBar(Object& page, int step, int stepCount);
+/// What lies below them: a scrolling column between the gutters.
 Object& PageBody(Object& page, const Blueprint& content);
 
 }  // namespace scenes

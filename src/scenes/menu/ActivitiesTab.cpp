@@ -9,10 +9,10 @@ void OpensTutorial(Button& button, ActivityTutorial& tutorial) {
     button.onClick.Add(tutorial, &ActivityTutorial::ShowTutorial, true, false);
 }
 
-void BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
-    TabHead(tab, "TitlePanel", [&](Object& head) {
+Object& BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
+    return TabHead(tab, "TitlePanel", [&](Object& head) {
         Column(head, {.name = "Words", .spacing = theme::tightGap, .wish = {.flex = 1}}, [](Object& words) {
-            Text(words, "UI_Welcome", theme::title.OneLine());
+            Value(words, "Greeting", theme::title.Shortened());
             Text(words, "UI_ChooseActivity", theme::softBody.OneLine());
         });
         OpensTutorial(IconButton(head, "Help", "help"), tutorial);
@@ -33,7 +33,7 @@ void BuildCards(Object& list, ActivityTutorial& tutorial) {
 
 UIObject& BuildActivitiesTab(const MainMenu& menu) {
     return Tab(menu.tabBar, menu.panels, {"Activities", "home", "UI_Activities"}, [&](Object& tab) {
-        BuildTitlePanel(tab, menu.tutorial);
+        menu.switcher.titlePanel = BuildTitlePanel(tab, menu.tutorial);
         const Object& body = PageBody(tab, [&](Object& list) { BuildCards(list, menu.tutorial); });
         menu.tutorial.exerciseButtons = body.Get<ScrollView>().content;
         menu.tutorial.ySnapToOnTutorialShow = 0;  // The top of the list.

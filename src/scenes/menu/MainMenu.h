@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/screens/UserAccountPanel.h"
 #include "foundation/menu/ActivityTutorial.h"
 #include "foundation/pool/ObjectPoolHandler.h"
 #include "scenes/kit/Tabs.h"
@@ -17,6 +18,8 @@ struct MainMenu {
     ActivityTutorial& tutorial;
     /// Takes the templates of the tabs' list items.
     ObjectPoolHandler& pool;
+    /// Takes the greeting.
+    UserAccountPanel& switcher;
 };
 
 /// Each adds the next tab, so the order of the calls gives the panels their numbers.

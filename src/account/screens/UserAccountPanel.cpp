@@ -1,0 +1,101 @@
+#include "account/screens/UserAccountPanel.h"
+
+#include "account/screens/LoginManager.h"
+#include "account/session/Profile.h"
+#include "engine/ui/Utf8.h"
+#include "formats/Text.h"
+#include "foundation/localisation/LanguageManager.h"
+#include "foundation/localisation/TextHandler.h"
+#include "foundation/menu/ActivityTutorial.h"
+
+namespace account {
+namespace {
+
+constexpr int ACTIVITIES_TAB = 0;
+constexpr int HEADBAND_TAB = 2;
+constexpr float INVITATION_DELAY = 0.5f;
+
+}  // namespace
+
+void UserAccountPanel::OnCreate() {
+    instance = *this;
+    e_OnAccountUpdate.Add(*this, &UserAccountPanel::UpdateActivityGreeting);
+
+    Profile& profile = *Profile::instance;
+    profile.OnGoToMainScreen.Add(*this, &UserAccountPanel::GoToMainScreen, false);
+    profile.OnGoToLoginScreen.Add(*this, &UserAccountPanel::GoToLoginScreen);
+    profile.OnBlockInput.Add(*inputBlocker, &Object::SetActive);
+}
+
+void UserAccountPanel::OnEnable() {
+    loginManager = loginPanel->Owner().Get<LoginManager>();
+    CloseAllPanels();
+    if (Profile::instance->isLoggedIn) {
+        GoToMainScreen();
+    } else {
+        loginPanel->Owner().SetActive(true);
+    }
+    if (downloadComplete) downloadComplete->Add(*this, &UserAccountPanel::KelviruneOrTutorialPopup);
+    LanguageManager::onLanguageChanged.Add(*this, &UserAccountPanel::UpdateActivityGreeting);
+}
+
+void UserAccountPanel::OnDisable() {
+    if (downloadComplete) downloadComplete->Remove(*this);
+    LanguageManager::onLanguageChanged.Remove(*this);
+    CloseAllPanels();
+}
+
+void UserAccountPanel::CloseAllPanels() {
+    for (const Ref<UIObject>& panel : {accountPanel, loginPanel, signUpPanel}) panel->SetActive(false);
+}
+
+void UserAccountPanel::GoToMainScreen(bool enableKelviruneCheck) {
+    CloseAllPanels();
+    waveBackground->SetActive(true);
+    UpdateActivityGreeting();
+    titlePanel->SetActive(true);
+    mainPanel->Owner().SetActive(true);
+    bottomButtons->Owner().SetActive(true);
+    bottomButtons->Initialize();
+    if (enableKelviruneCheck) Start(AskToConnect());
+}
+
+void UserAccountPanel::GoToLoginScreen() {
+    accountPanel->SetActive(false);
+    signUpPanel->SetActive(false);
+    loginPanel->Owner().SetActive(true);
+    titlePanel->SetActive(true);
+    mainPanel->SetActive(false);
+    bottomButtons->Owner().Get<UIObject>().SetActive(false);
+    loginManager->ResetFields();
+    bottomButtons->SwitchPanel(ACTIVITIES_TAB);
+}
+
+void UserAccountPanel::UpdateActivityGreeting() {
+    Label* greeting = titlePanel->FindBelow<Label>();
+    if (!greeting || !Profile::instance) return;
+    UseLocalizedFont(*greeting);
+    const std::string name = Printable(Profile::instance->GetUserInfo().name);
+    greeting->SetText(formats::ReplaceAll(Localized("SelectAnActivityGreeting"), "<name>", name));
+}
+
+void UserAccountPanel::KelviruneOrTutorialPopup() {
+    const bool isNewcomer = Profile::instance->GetPlayerData()->exerciseRecord.empty();
+    Start(isNewcomer ? OfferTutorial() : AskToConnect());
+}
+
+void UserAccountPanel::OkCallback() {
+    bottomButtons->SwitchPanel(HEADBAND_TAB);
+}
+
+Task UserAccountPanel::AskToConnect() {
+    co_await Seconds(INVITATION_DELAY);
+    connectToKelviruneQuestion->SetActive(true);
+}
+
+Task UserAccountPanel::OfferTutorial() {
+    co_await Seconds(INVITATION_DELAY);
+    ActivityTutorial::instance->ShowTutorial(false, true);
+}
+
+}  // namespace account
