@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "account/screens/CSVReader_Month.h"
+#include "account/screens/DropdownOptions.h"
+#include "account/screens/Months.h"
+#include "account/screens/Profanity.h"
+#include "support/Stage.h"
+
+namespace account {
+namespace {
+
+using support::Stage;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+Profanity& AddProfanity(Stage& stage, const TextAsset& list) {
+    return stage.Add<Profanity>([&](Profanity& profanity) { profanity.textAsset = list; });
+}
+
+CSVReader_String& AddTable(Stage& stage, const TextAsset& table, bool readWithComma = true) {
+    return stage.Add<CSVReader_String>([&](CSVReader_String& reader) {
+        reader.levelObj = table;
+        reader.readAtCreation = true;
+        reader.readWithComma = readWithComma;
+    });
+}
+
+DropdownOptions& AddOptions(Stage& stage, const std::function<void(DropdownOptions&)>& setUp) {
+    return stage.Add<DropdownOptions>([&](DropdownOptions& options) {
+        options.dropdown = options.Owner().Add<DropDown>();
+        setUp(options);
+    });
+}
+
+TEST(Profanity, FindsAWordInAnyCaseAndAcrossBlanksButNeverAnEmptyLine) {
+    Stage stage;
+    const Profanity& profanity = AddProfanity(stage, {"list", "darn\r\n\n \nBad Äpple\n"});
+    for (const char* name : {"darn", "McDARNley", "Ada Rnold", "badäpple"}) {
+        EXPECT_TRUE(profanity.IsBadWord(name)) << name;
+    }
+    for (const char* name : {"", "Sam Rivers", "bad"}) EXPECT_FALSE(profanity.IsBadWord(name)) << name;
+}
+
+TEST(Profanity, TheShippedListLetsOrdinaryNamesPass) {
+    Stage stage;
+    const Profanity& profanity = AddProfanity(stage, TextAsset::Load("tables/bad-words.txt"));
+    for (const char* name : {"Cassandra Hancock", "Dick Whittington", "Yoshito Matsushita", "Sam Scunthorpe",
+                             "Jack Assaf", "Anita Cummings", "Michelle Titus", "Kshitij Dikshit"}) {
+        EXPECT_FALSE(profanity.IsBadWord(name)) << name;
+    }
+    EXPECT_TRUE(profanity.IsBadWord("Bull Shit"));
+}
+
+TEST(Months, TheTableHasEachLanguageInItsColumnAndABirthTextHasTwoDigitsOfMonth) {
+    Stage stage;
+    const auto& table = stage.Add<CSVReader_Month>(
+        [](CSVReader_Month& reader) { reader.textAsset = TextAsset::Load("tables/months.csv"); });
+    EXPECT_THAT(table.months, ElementsAreArray(ENGLISH_MONTHS));
+    EXPECT_EQ(table.GetParsedList(0), table.months);
+    EXPECT_EQ(table.GetMonths(CSVReader_Month::SelectedLanguage::Korean).at(2), "3월");
+    EXPECT_EQ(table.GetMonths(CSVReader_Month::SelectedLanguage::Thai).at(11), "ธันวาคม");
+
+    EXPECT_EQ(BirthText("March", "1990"), "031990");
+    EXPECT_EQ(BirthText("December", "2001"), "122001");
+}
+
+TEST(CSVReader_String, ReadsRowsOfTheGivenWidthButNeverTheLastLine) {
+    Stage stage;
+    const TextAsset table{"table", "head\n3,5\nhead\n\"Korea, South\",“KR”\n,XX\nUnread,UN"};
+    const CSVReader_String& quoted = AddTable(stage, table);
+    EXPECT_EQ(quoted.i_level, 5);
+    EXPECT_THAT(quoted.dataList, ElementsAre(ElementsAre("Korea, South", "KR", ""), ElementsAre("", "XX", "")));
+    EXPECT_THAT(AddTable(stage, table, false).dataList.at(0), ElementsAre("\"Korea", " South\"", "“KR”"));
+}
+
+TEST(DropdownOptions, OffersEveryCountryAndKnowsItsCode) {
+    Stage stage;
+    CSVReader_String& table = AddTable(stage, TextAsset::Load("tables/countries.csv"));
+    const DropdownOptions& options = AddOptions(stage, [&](DropdownOptions& countries) {
+        countries.useCSV = true;
+        countries.reader = table;
+    });
+    const std::vector<std::string>& names = options.dropdown->Options();
+    const auto codeOf = [&](const char* name) {
+        return options.GetCountryCode(std::ranges::find(names, name) - names.begin());
+    };
+    EXPECT_EQ(std::ssize(names), table.i_level);
+    EXPECT_EQ(codeOf("Prefer not to say"), "N/A");
+    EXPECT_EQ(codeOf("Bonaire, Sint Eustatius and Saba"), "BQ");
+    EXPECT_EQ(codeOf("Zimbabwe"), "ZW");
+}
+
+TEST(DropdownOptions, OffersTheHundredAndOneYearsBeforeThisOne) {
+    Stage stage;  // In 2025.
+    const DropdownOptions& options = AddOptions(stage, [](DropdownOptions& years) {
+        years.type = DropdownOptions::Type::Year;
+        years.sortType = DropdownOptions::Sort::Descending;
+    });
+    EXPECT_EQ(options.dropdown->Options().front(), "2024");
+    EXPECT_EQ(options.dropdown->Options().back(), "1924");
+}
+
+}  // namespace
+}  // namespace account
