@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "account/screens/SignUpFeedback.h"
+#include "account/screens/SignUpManager.h"
+#include "account/session/Profile.h"
+#include "foundation/menu/ActivityTutorial.h"
+#include "foundation/localisation/TextHandler.h"
+#include "foundation/popups/PopUpPanel.h"
+#include "scenes/App.h"
+#include "scenes/Prelude.h"
+#include "support/Stage.h"
+
+namespace scenes {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The whole app, on its login page.
+class AccountScreens : public testing::Test, public support::Stage {
+protected:
+    AccountScreens() {
+        Boot();
+        LaunchApp(device.settings.build);
+        for (int second = 0; second < 60 && !UserAccountPanel::instance; ++second) Run(1s);
+        Run(1s);
+    }
+
+    static UserAccountPanel& Switcher() { return *UserAccountPanel::instance; }
+    static bool Shows(const Ref<UIObject>& panel) { return panel->Owner().IsActive(); }
+
+    static SignUpManager& OpenWizard() {
+        Switcher().signUpPanel->Owner().SetActive(true);
+        return Switcher().signUpPanel->Owner().Get<SignUpManager>();
+    }
+
+    /// As after an exercise. Only the frame of the change passes.
+    void ReturnSignedIn() {
+        Profile::instance->isLoggedIn = true;
+        Profile::instance->userInfo.name = "Sam";
+        Scenes().Load(MAIN_MENU_SCENE);
+        Step();
+    }
+};
+
+TEST_F(AccountScreens, ThePageCheckNamesTheFirstFaultAndTheSubmitCheckLogsIt) {
+    const struct {
+        std::string email, password, name, message, logLine;
+    } cases[] = {
+        {"  ", "", "", "Popup_EmailEmpty", "Email field is empty"},
+        {"sam", "", "", "Popup_PasswordEmpty", "Password field is empty"},
+        {"sam", "x", "  ", "Popup_NameEmpty", "Name field is empty"},
+        {"sam.example.org", "12345678", "Samy", "Popup_EmailDoesNotExist", ""},
+        {"a@b", "x", "Bull Shitter", "Popup_NameBadword", "Full name contains profanity"},
+        {"  ab.com  ", "x", "S", "Popup_EmailMin", "Email field must have a minimum length of 8 characters"},
+        {"s@ex.org", "1234567", "S", "Popup_PasswordMin", "Password field must have a minimum length of 8"},
+        {"s@ex.org", "12345678", " Zoë ", "Popup_NameMin", "Name field must have a minimum length of 4"},
+        {"s@ex.org", "1234567 ", "Zoës", "", ""},
+    };
+    SignUpManager& signUp = OpenWizard();
+    for (const auto& [email, password, name, expected, logLine] : cases) {
+        SCOPED_TRACE(expected);
+        signUp.emailField->SetText(email);
+        signUp.passwordField->SetText(password);
+        signUp.fullName->SetText(name);
+        std::string message;
+        EXPECT_EQ(signUp.IsEntryValid(message), expected.empty());
+        EXPECT_EQ(message, expected);
+        EXPECT_EQ(signUp.IsEntryValid(), logLine.empty());
+        if (!logLine.empty()) { EXPECT_EQ(Logged(logLine), 1); }
+    }
+}
+
+TEST_F(AccountScreens, AFailedRegistrationCanBeClosedAndASuccessfulOneEndsOnTheLoginPage) {
+    using enum SignUpFeedback::Feedback;
+    OpenWizard().passwordField->SetText("top-secret");
+    const PopUpPanel& popUp = *PopUpPanel::instance;
+    for (const auto& [feedback, key] : {std::pair{AccountNotActivated, "Popup_AccountNotVerified"},
+                                        {InvalidAccountInfo, "Popup_InvalidAccountInfo"},
+                                        {ServerBusy, "Popup_ServerBusyTryAgain"},
+                                        {SignUpComplete, "Popup_SignUpComplete"}}) {
+        SignUpFeedback::instance->SignUpCallback(feedback);
+        EXPECT_EQ(popUp.popUpText->Text(), Localized(key));
+        EXPECT_EQ(popUp.closeButton->Owner().IsActive(), feedback != SignUpComplete);
+    }
+    Run(2.9s);
+    EXPECT_FALSE(Shows(Switcher().loginPanel));
+    Run(1s);
+    EXPECT_TRUE(Shows(Switcher().loginPanel));
+    EXPECT_FALSE(Shows(Switcher().signUpPanel) || popUp.GetPopupStatus());
+    EXPECT_EQ(Logged("top-secret"), 0);
+}
+
+TEST_F(AccountScreens, SomeoneSignedInReturnsStraightToTheMenu) {
+    ReturnSignedIn();
+    EXPECT_TRUE(Shows(Switcher().mainPanel));
+    EXPECT_FALSE(Shows(Switcher().loginPanel));
+    EXPECT_FALSE(Scenes().Root().FindByName("TokenCover")->IsActive());
+    EXPECT_EQ(Switcher().titlePanel->FindBelow<Label>()->Text(), "Hello, Sam");
+}
+
+TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
+    ReturnSignedIn();
+    const Ref<UIObject> question = Switcher().connectToKelviruneQuestion;
+    Switcher().KelviruneOrTutorialPopup();
+    Run(0.4s);
+    EXPECT_FALSE(Shows(ActivityTutorial::instance->panel));
+    Run(0.6s);
+    EXPECT_TRUE(Shows(ActivityTutorial::instance->panel));
+    EXPECT_FALSE(ActivityTutorial::instance->closeBtn->IsActive() || Shows(question));
+    ActivityTutorial::instance->HideTutorial();
+
+    Profile::instance->GetPlayerData()->exerciseRecord.push_back(std::make_shared<ClassicExerciseRecord>());
+    Switcher().KelviruneOrTutorialPopup();
+    Run(1s);
+    SaveShot("/tmp/login/question.png");
+    Tap(*question->Owner().FindByName("Connect"));
+    Run(1s);
+    EXPECT_EQ(Switcher().bottomButtons->GetCurrentPanel(), 2);
+    EXPECT_FALSE(Shows(question) || Shows(ActivityTutorial::instance->panel));
+}
+
+TEST_F(AccountScreens, TheLoginAfterALogoutOpensTheFirstTabWhicheverWasLeft) {
+    ReturnSignedIn();
+    MainMenuBottomButtons& bar = *Switcher().bottomButtons;
+    for (const int tab : {3, 2, 0}) {
+        bar.SwitchPanel(tab);
+        Run(1s);
+        Switcher().GoToLoginScreen();
+        Run(1s);
+        EXPECT_TRUE(Shows(Switcher().loginPanel));
+        EXPECT_FALSE(Shows(Switcher().mainPanel) || bar.Owner().IsActive());
+        Switcher().GoToMainScreen();
+        Run(1s);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Shows(bar.bottomButtonPanels[i]), i == 0) << tab;
+        EXPECT_TRUE(bar.Owner().Get<AlphaGroup>().interactable);
+    }
+}
+
+}  // namespace
+}  // namespace scenes
