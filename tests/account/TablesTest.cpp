@@ -69,7 +69,8 @@ TEST(CSVReader_String, ReadsRowsOfTheGivenWidthButNeverTheLastLine) {
     const TextAsset table{"table", "head\n3,5\nhead\n\"Korea, South\",“KR”\n,XX\nUnread,UN"};
     const CSVReader_String& quoted = AddTable(stage, table);
     EXPECT_EQ(quoted.i_level, 5);
-    EXPECT_THAT(quoted.dataList, ElementsAre(ElementsAre("Korea, South", "KR", ""), ElementsAre("", "XX", "")));
+    EXPECT_THAT(quoted.dataList,
+                ElementsAre(ElementsAre("Korea, South", "KR", ""), ElementsAre("", "XX", "")));
     EXPECT_THAT(AddTable(stage, table, false).dataList.at(0), ElementsAre("\"Korea", " South\"", "“KR”"));
 }
 

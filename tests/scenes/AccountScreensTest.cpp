@@ -3,8 +3,8 @@
 #include "account/screens/SignUpFeedback.h"
 #include "account/screens/SignUpManager.h"
 #include "account/session/Profile.h"
-#include "foundation/menu/ActivityTutorial.h"
 #include "foundation/localisation/TextHandler.h"
+#include "foundation/menu/ActivityTutorial.h"
 #include "foundation/popups/PopUpPanel.h"
 #include "scenes/App.h"
 #include "scenes/Prelude.h"
@@ -24,6 +24,8 @@ protected:
         for (int second = 0; second < 60 && !UserAccountPanel::instance; ++second) Run(1s);
         Run(1s);
     }
+
+    using Stage::Run;
 
     static UserAccountPanel& Switcher() { return *UserAccountPanel::instance; }
     static bool Shows(const Ref<UIObject>& panel) { return panel->Owner().IsActive(); }
@@ -66,7 +68,9 @@ TEST_F(AccountScreens, ThePageCheckNamesTheFirstFaultAndTheSubmitCheckLogsIt) {
         EXPECT_EQ(signUp.IsEntryValid(message), expected.empty());
         EXPECT_EQ(message, expected);
         EXPECT_EQ(signUp.IsEntryValid(), logLine.empty());
-        if (!logLine.empty()) { EXPECT_EQ(Logged(logLine), 1); }
+        if (!logLine.empty()) {
+            EXPECT_EQ(Logged(logLine), 1);
+        }
     }
 }
 
@@ -112,7 +116,6 @@ TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
     Profile::instance->GetPlayerData()->exerciseRecord.push_back(std::make_shared<ClassicExerciseRecord>());
     Switcher().KelviruneOrTutorialPopup();
     Run(1s);
-    SaveShot("/tmp/login/question.png");
     Tap(*question->Owner().FindByName("Connect"));
     Run(1s);
     EXPECT_EQ(Switcher().bottomButtons->GetCurrentPanel(), 2);
@@ -121,6 +124,7 @@ TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
 
 TEST_F(AccountScreens, TheLoginAfterALogoutOpensTheFirstTabWhicheverWasLeft) {
     ReturnSignedIn();
+    Run(1s);
     MainMenuBottomButtons& bar = *Switcher().bottomButtons;
     for (const int tab : {3, 2, 0}) {
         bar.SwitchPanel(tab);

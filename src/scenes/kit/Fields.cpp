@@ -54,12 +54,15 @@ InputField& Field(Object& parent, const std::string& name, const FieldLook& look
     return field;
 }
 
+/// Placed by hand: a layout group would measure the text of every row, however far down the list.
 void ListRow(Object& row, const std::string& text, bool chosen) {
-    row.Add<LayoutGroup>(Axis::Horizontal, LayoutRules{.padding = Insets::Symmetric(theme::cardPadding, 0)});
     Label& label = Value(row, "Label", theme::body.In(chosen ? theme::accent : theme::text).OneLine());
     label.SetText(text);
-    Wish(label.Owner(), {.flex = 1});
-    if (chosen) Icon(row, "check", theme::accent);
+    label.Transform().Stretch({.left = theme::cardPadding, .right = theme::touchTarget});
+    if (!chosen) return;
+    Icon(row, "check", theme::accent)
+        .Transform()
+        .Place(anchor::RIGHT, Vec2(theme::iconSize), {-theme::gap, 0});
 }
 
 void ChoicePill(Object& row, const Choice& choice) {

@@ -51,7 +51,8 @@ private:
         painter.MoveTo(object.Transform().LocalRect(), CanvasToPixels() * object.Transform().ToWorld());
         object.ForEachEnabled<PaintEffect>([&](const PaintEffect& effect) { effect.Apply(painter); });
         Sight sight = Probe(object, painter);
-        if (sight.opacity <= 0) return;
+        // A long list leaves its far rows unpainted, but they can still be scrolled to.
+        if (sight.opacity <= 0 && !sight.area.IsEmpty()) return;
 
         marks.clear();
         if (!sight.area.IsEmpty()) {
