@@ -31,9 +31,11 @@ private:
 };
 
 void BuildSplash(Object& page) {
+    // High enough to show above the pop-ups of the version check.
+    constexpr float ROOM_BELOW_LOGO = 9;
     Spacer(page);
     Logo(page);
-    Spacer(page);
+    Spacer(page, ROOM_BELOW_LOGO);
     auto& version = page.Add<VersionUI>();
     version.versionText = Value(page, "Version", theme::caption.Centered());
     version.includeBuildNumber = true;
