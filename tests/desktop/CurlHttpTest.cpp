@@ -6,7 +6,7 @@
 
 #include "desktop/http/CurlHttp.h"
 #include "desktop/http/Redirects.h"
-#include "support/RunProgram.h"
+#include "standins/phone/packages/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
 namespace desktop {
@@ -167,9 +167,9 @@ TEST_F(CurlHttpTest, AnUntrustedCertificateIsRefused) {
     const support::TemporaryFolder folder;
     const std::string certificate = folder.Folder() + "/certificate.pem";
     const std::string key = folder.Folder() + "/key.pem";
-    ASSERT_TRUE(support::RunProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
-                                     "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                     key, "-out", certificate}));
+    ASSERT_TRUE(standins::RunProgram({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                                      "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                                      key, "-out", certificate}));
     httplib::SSLServer secureServer(certificate.c_str(), key.c_str());
     const Listening secure(secureServer.Get("/echo", Echo), "https");
 
