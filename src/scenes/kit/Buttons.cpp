@@ -33,11 +33,15 @@ Button& SecondaryButton(Object& parent, std::string name, const std::string& key
                 theme::text);
 }
 
-Button& LinkButton(Object& parent, std::string name, const std::string& key) {
+Button& DangerButton(Object& parent, std::string name, const std::string& key) {
+    return Pill(parent, std::move(name), key, {.color = theme::red}, theme::onAccent);
+}
+
+Button& LinkButton(Object& parent, std::string name, const std::string& key, Color color) {
     const Stack stack{
         .name = std::move(name), .justify = Align::Center, .wish = {.minHeight = theme::touchTarget}};
     Object& link = Column(parent, stack, [&](Object& face) {
-        const TextStyle style = theme::body.In(theme::accent).Centered();
+        const TextStyle style = theme::body.In(color).Centered();
         key.empty() ? Value(face, "Label", style) : Text(face, key, style);
     });
     return link.Add<Button>();

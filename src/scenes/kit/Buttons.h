@@ -10,8 +10,10 @@ namespace scenes {
 /// The one main action of a screen. With an empty key, here and below, code sets the label.
 Button& PrimaryButton(Object& parent, std::string name, const std::string& key);
 Button& SecondaryButton(Object& parent, std::string name, const std::string& key);
-/// Only a text, in the accent colour.
-Button& LinkButton(Object& parent, std::string name, const std::string& key);
+/// For what cannot be undone.
+Button& DangerButton(Object& parent, std::string name, const std::string& key);
+/// Only a text.
+Button& LinkButton(Object& parent, std::string name, const std::string& key, Color color = theme::accent);
 Button& IconButton(Object& parent, std::string name, const std::string& icon);
 
 /// A card to tap, whose content lies in a row.

@@ -5,8 +5,8 @@
 namespace scenes {
 namespace {
 
-constexpr const char* TEXT_BANKS[] = {"Common",    "Languages",   "Menu",  "Headband",
-                                      "QrScanner", "SignalCheck", "Login", "Update"};
+constexpr const char* TEXT_BANKS[] = {"Common",      "Languages", "Menu",    "Headband", "QrScanner",
+                                      "SignalCheck", "Login",     "Account", "Update"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,
