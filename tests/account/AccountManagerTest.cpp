@@ -24,6 +24,7 @@ protected:
 
     static void Furnish(AccountManager& added) {
         Object& object = added.Owner();
+        object.Transform().Place(anchor::TOP_LEFT, {1, 1});  // Clear of the pop-up's buttons.
         for (Ref<Label>* label :
              {&added.nameDisplay, &added.genderText, &added.birthDateText, &added.emailText}) {
             *label = object.AddChild("Label").Add<Label>();

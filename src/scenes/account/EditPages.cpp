@@ -97,8 +97,9 @@ UIObject& BuildBirthDatePage(Object& pages, AccountManager& manager) {
 
 UIObject& BuildDeleteAccountPage(Object& pages, AccountManager& manager) {
     return FormPage(pages, {"DeleteAccount", "UI_DeleteAccount", "forget", theme::red}, [&](Object& form) {
-        const Ref<InputField> email =
-            TextField(form, "Email", {.label = "UI_EmailToConfirm", .placeholder = "UI_EmailExample"});
+        const Ref<InputField> email = TextField(
+            form, "Email",
+            {.label = "UI_EmailToConfirm", .placeholder = "UI_EmailExample", .type = ContentType::Email});
         email->Owner().Add<InputFieldResetter>();
         Spacer(form);
         Button& confirm = DangerButton(form, "Delete", "Btn_DeleteAccount");
