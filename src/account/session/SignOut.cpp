@@ -51,8 +51,10 @@ void ReturnToLoginScreen(Profile& profile) {
 
 Task TryLogout(Profile& profile) {
     BusyNotice notice;  // The question that the user has just answered.
-    if (KelviruneConnectionManager::instance) KelviruneConnectionManager::instance->ForceDisconnectKV();
-    co_await WaitForHeadband(IsNotReady);
+    if (KelviruneConnectionManager::instance) {
+        KelviruneConnectionManager::instance->ForceDisconnectKV();
+        co_await WaitForHeadband(IsNotReady);
+    }
 
     if (HasTokenToEnd(profile)) {
         notice.Show("Popup_LoggingOut");
