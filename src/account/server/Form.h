@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,8 +11,6 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* FORM_CONTENT_TYPE = "application/x-www-form-urlencoded";
 
-/// Percent-encodes every byte but letters, digits and "-._~".
-std::string UrlEscape(std::string_view text);
 /// As "key=value&key=value", with the values escaped.
 std::string EncodeForm(const Form& form);
 

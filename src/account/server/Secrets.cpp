@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
-#include "account/server/Form.h"
 #include "formats/Json.h"
 #include "formats/JsonValue.h"
 #include "formats/Text.h"
+#include "formats/Url.h"
 
 namespace account {
 namespace {
@@ -29,7 +29,8 @@ Secrets::Secrets(const platform::HttpRequest& request) {
 void Secrets::Add(std::string secret) {
     if (secret.empty()) return;
     const std::string quoted = formats::ToJson(secret);
-    spellings.insert(spellings.end(), {secret, UrlEscape(secret), quoted.substr(1, quoted.size() - 2)});
+    spellings.insert(spellings.end(),
+                     {secret, formats::UrlEscape(secret), quoted.substr(1, quoted.size() - 2)});
 }
 
 std::string Secrets::Loggable(const std::string& answer) const {

@@ -53,6 +53,7 @@ void Profile::OnCreate() {
 
 void Profile::StartStore() {
     SaveLoadManager::Start(databasePassword);
+    // There is no copy to refresh after a save: `GetPlayerData` asks the store.
     SaveLoadManager::SetProfile(
         {.isLoggedIn = [] { return instance && instance->isLoggedIn; }, .onSaved = [](const auto&) {}});
 }
