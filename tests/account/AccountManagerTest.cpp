@@ -142,6 +142,14 @@ TEST_F(AccountScreen, ShowsOddDetailsSafely) {
     EXPECT_EQ(screen->genderText->Text(), "");
 }
 
+TEST_F(AccountScreen, OffersJapaneseOnlyInABuildForJapan) {
+    for (const bool forJapan : {false, true}) {
+        profile.b_ForJapan = forJapan;
+        Reopen();
+        EXPECT_EQ(screen->japaneseLanguageBtn->IsActive(), forJapan);
+    }
+}
+
 TEST_F(AccountScreen, HiddenInTheMiddleOfATaskItLeavesNothingBehind) {
     Save("Robin Reed", "still lake", "still lake");
     stage.Run(0.2s);

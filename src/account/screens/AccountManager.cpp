@@ -39,10 +39,6 @@ std::optional<BirthDate> ReadBirthDate(const std::string& text) {
     return BirthDate{month >= 1 && month <= 12 ? month : 1, Printable(text.substr(2))};
 }
 
-std::size_t Length(const std::string& text) {
-    return GraphemeBoundaries(text).size() - 1;
-}
-
 /// Shows the fault, if there is one.
 bool Refuses(const std::string& fault) {
     if (!fault.empty()) PopUpPanel::instance->ShowPopUp(fault);
@@ -135,12 +131,12 @@ void AccountManager::GoBackToAccountPanel() {
 }
 
 std::string AccountManager::NameFault(const std::string& name) const {
-    if (Length(name) < minimumNameLength) return "Popup_NameMin";
+    if (GraphemeCount(name) < minimumNameLength) return "Popup_NameMin";
     return profanity->IsBadWord(name) ? "Popup_NameBadword" : "";
 }
 
 std::string AccountManager::PasswordFault(const std::string& password, const InputField& repetition) const {
-    if (Length(password) < minimumCharacterLength) return "Popup_PasswordMin";
+    if (GraphemeCount(password) < minimumCharacterLength) return "Popup_PasswordMin";
     return password == repetition.Text() ? "" : "Popup_PasswordMismatch";
 }
 
@@ -152,7 +148,7 @@ bool AccountManager::IsEntryValid(std::string& message) const {
     message.clear();
     if (name.empty())
         message = "Popup_NameEmpty";
-    else if (Length(name) >= minimumNameLength && !keepsPassword)
+    else if (GraphemeCount(name) >= minimumNameLength && !keepsPassword)
         message = PasswordFault(password, *confirmPasswordText);
     if (message.empty()) message = NameFault(name);
     return message.empty();

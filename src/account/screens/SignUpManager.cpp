@@ -12,7 +12,7 @@ namespace account {
 namespace {
 
 bool IsShorter(const std::string& text, int characters) {
-    return std::ssize(GraphemeBoundaries(text)) - 1 < characters;
+    return static_cast<int>(GraphemeCount(text)) < characters;
 }
 
 std::string TooShort(std::string_view field, int characters) {

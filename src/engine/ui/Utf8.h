@@ -11,6 +11,9 @@ using Boundaries = std::vector<std::size_t>;
 
 /// Around each character as a person counts them.
 Boundaries GraphemeBoundaries(std::string_view text);
+inline std::size_t GraphemeCount(std::string_view text) {
+    return GraphemeBoundaries(text).size() - 1;
+}
 Boundaries WordBoundaries(std::string_view text);
 
 /// Without bad UTF-8, control characters and line breaks.

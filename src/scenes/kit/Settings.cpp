@@ -8,11 +8,10 @@
 namespace scenes {
 namespace {
 
-constexpr float PROFILE_HEIGHT = 92;
-constexpr float AVATAR_SIZE = 56;
+constexpr float PROFILE_HEIGHT = 80;
+constexpr float AVATAR_SIZE = 52;
 constexpr float HALO_SIZE = 80;
 constexpr float SMALL_ICON_SIZE = 20;
-constexpr float SETTING_HEIGHT = 50;
 
 void Disc(Object& parent, float size, Color color, const std::string& icon, Color iconColor) {
     Object& disc = Wish(parent.AddChild("Disc"), {.width = size, .height = size, .align = Align::Center});
@@ -55,8 +54,9 @@ Object& SettingGroup(Object& parent, std::string name, const Blueprint& rows) {
 }
 
 SettingParts Setting(Object& group, std::string name, const std::string& icon, const std::string& key) {
-    Object& row = Row(
-        group, {.name = std::move(name), .spacing = theme::gap, .wish = {.minHeight = SETTING_HEIGHT}}, {});
+    Object& row =
+        Row(group,
+            {.name = std::move(name), .spacing = theme::gap, .wish = {.minHeight = theme::touchTarget}}, {});
     Icon(row, icon, theme::accent);
     Text(row, key, theme::body.OneLine());
     Label& value = Value(row, "Value", theme::cardText.In(theme::softText).RightAligned().Shortened());

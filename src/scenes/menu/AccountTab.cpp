@@ -20,6 +20,18 @@ Label& Opens(const SettingParts& row, AccountManager& manager, UIObject& page) {
     return row.value;
 }
 
+UIObject& BuildAboutPage(Object& pages) {
+    return SubPage(pages, "AboutPage", "UI_AboutApp", [](Object& page) {
+        PageBody(page, [](Object& body) {
+            Spacer(body);
+            Logo(body);
+            Spacer(body);
+            BuildAboutBox(body);
+            Spacer(body);
+        });
+    });
+}
+
 void BuildHead(Object& body, Object& pages, AccountManager& manager) {
     const ProfileCardParts card = ProfileCard(body, "Profile");
     manager.nameDisplay = card.name;
@@ -39,13 +51,11 @@ void BuildDetails(Object& group, Object& pages, AccountManager& manager) {
 void BuildAppRows(Object& group, Object& pages, AccountManager& manager) {
     UIObject& languages = BuildLanguagePage(pages);
     manager.japaneseLanguageBtn = languages.Owner().FindByName(std::string(LanguageName(Language::JP)));
-    UIObject& about =
-        SubPage(pages, "AboutPage", "UI_AboutApp", [](Object& page) { PageBody(page, BuildAboutBox); });
 
     Opens(Setting(group, "Language", "globe", "UI_Language"), manager, languages);
     Setting(group, "Sync", "sync", "UI_SyncSessions")
         .button.onClick.Add(manager, &AccountManager::SyncUnaploaded);
-    Opens(Setting(group, "About", "about", "UI_AboutApp"), manager, about);
+    Opens(Setting(group, "About", "about", "UI_AboutApp"), manager, BuildAboutPage(pages));
     Setting(group, "LogOut", "log-out", "Btn_LogOut")
         .button.onClick.Add(manager, &AccountManager::ConfirmLogout);
 }
