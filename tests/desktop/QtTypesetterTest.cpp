@@ -48,6 +48,7 @@ TEST(QtTypesetter, CountsEmptyLines) {
 TEST(QtTypesetter, TellsWhatItCouldNotSetWell) {
     EXPECT_TRUE(Set({.text = "Achtsamkeit", .wrapWidth = 40})->SplitsAWord());
     EXPECT_TRUE(Set({.text = "ab", .wrapWidth = 0})->SplitsAWord());
+    EXPECT_FALSE(Set({.text = "version 1.0.0\n(build 1)"})->SplitsAWord());
     EXPECT_TRUE(Set({.text = "a\U000EFF00"})->LacksGlyphs());
 }
 

@@ -187,7 +187,10 @@ platform::Rect ShapedText::InkBounds() const {
 bool ShapedText::SplitsAWord() const {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, layout.text());
     for (int i = 1; i < layout.lineCount(); ++i) {
-        breaks.setPosition(layout.lineAt(i).textStart());
+        const int start = layout.lineAt(i).textStart();
+        // The finder misses a forced break between a digit and a bracket.
+        if (layout.text().at(start - 1) == QChar::LineSeparator) continue;
+        breaks.setPosition(start);
         if (!breaks.isAtBoundary()) return true;
     }
     return false;
