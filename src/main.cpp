@@ -21,7 +21,7 @@ void RunApp(const std::optional<std::string>& settingsFile, const std::string& d
     const host::Logging logging(dataFolder + "/app.log");
     host::DesktopDevice device({dataFolder, settings, "Maruva (headband values are simulated)"});
     engine::Engine engine(device.Platform());
-    scenes::LaunchApp(settings.build);
+    scenes::LaunchApp(device.settings.build);
     device.window.Run([&](float seconds) {
         device.Advance(seconds);
         engine.Step(seconds);

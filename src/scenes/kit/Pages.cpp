@@ -61,11 +61,14 @@ Object& Page(Object& parent, std::string name, const Blueprint& content) {
     });
 }
 
-Object& Splash(Object& parent, std::string name) {
-    return Page(parent, std::move(name), [](Object& page) {
+Object& Splash(Object& parent, std::string name, const Blueprint& footer) {
+    // High enough to show above a pop-up.
+    constexpr float ROOM_BELOW_LOGO = 9;
+    return Page(parent, std::move(name), [&](Object& page) {
         Spacer(page);
         Logo(page);
-        Spacer(page);
+        Spacer(page, ROOM_BELOW_LOGO);
+        Column(page, {.name = "Footer", .wish = {.height = theme::touchTarget}}, footer);
     });
 }
 

@@ -27,8 +27,8 @@ void Backdrop(Object& object);
 Object& ContentColumn(Object& object, const Blueprint& content);
 /// A screen of its own: a backdrop that takes all touches, and a content column.
 Object& Page(Object& parent, std::string name, const Blueprint& content);
-/// A page with nothing but the logo.
-Object& Splash(Object& parent, std::string name);
+/// A page with the logo, which stays in its place whatever the footer holds.
+Object& Splash(Object& parent, std::string name, const Blueprint& footer = {});
 /// A page that slides in over another, with a top bar that leads back. Hidden at first.
 UIObject& SubPage(Object& parent, std::string name, const std::string& titleKey, const Blueprint& content);
 /// A card in the middle of the dimmed screen, hidden at first.

@@ -30,16 +30,10 @@ private:
     bool versionAccepted = false;
 };
 
-void BuildSplash(Object& page) {
-    // High enough to show above the pop-ups of the version check.
-    constexpr float ROOM_BELOW_LOGO = 9;
-    Spacer(page);
-    Logo(page);
-    Spacer(page, ROOM_BELOW_LOGO);
-    auto& version = page.Add<VersionUI>();
-    version.versionText = Value(page, "Version", theme::caption.Centered());
+void BuildVersionLine(Object& footer) {
+    auto& version = footer.Add<VersionUI>();
+    version.versionText = Value(footer, "Version", theme::caption.Centered());
     version.includeBuildNumber = true;
-    Gap(page, theme::gutter);
 }
 
 void BuildPackageDownload(Object& canvas) {
@@ -60,7 +54,7 @@ void BuildStartScene(Object& scene, const platform::BuildSettings& settings) {
     const Object& root = BuildPersistentRoot(scene, settings);
 
     Canvas(scene, Sheet::Pages, [](Object& canvas) {
-        Page(canvas, "Splash", BuildSplash);
+        Splash(canvas, "Splash", BuildVersionLine);
         BuildPackageDownload(canvas);
     });
     BuildPopUpPanel(scene);
