@@ -6,12 +6,12 @@
 namespace account {
 namespace {
 
-void OpenDatabase(const std::string& email) {
+void OpenDatabase(const UserInfo& user) {
     if (!SaveLoadManager::GetPlayerData()->exerciseRecord.empty()) SaveLoadManager::Save();
     SaveLoadManager::ClearPlayerData();
-    if (email.empty()) return;
+    if (user.email.empty()) return;
 
-    SaveLoadManager::GetPlayerData()->userProfile.email = email;
+    CopyToStore(user);
     if (SaveLoadManager::CheckSavedData()) {
         LogDebug("Checking saved data");
         SaveLoadManager::Load();
@@ -25,8 +25,9 @@ void OpenDatabase(const std::string& email) {
 void SwitchSession(Profile& profile, UserInfo user) {
     user.email = formats::Trim(user.email);
     // The same user keeps the same records, which an upload or a download may still be working on.
-    if (user.email.empty() || user.email != profile.userInfo.email) {
-        OpenDatabase(user.email);
+    if (user.email.empty() || user.email != profile.userInfo.email ||
+        user.userId != profile.userInfo.userId) {
+        OpenDatabase(user);
         profile.isLoggedIn = false;
     }
     CopyToStore(user);

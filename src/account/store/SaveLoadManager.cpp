@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "account/Prelude.h"
 #include "account/store/Database.h"
@@ -68,13 +69,22 @@ void AdoptPending(ExerciseRecords stored) {
     Records().insert(Records().begin(), stored.begin(), stored.end());
 }
 
+/// An address can pass to a new account, which must not inherit the records of the one before.
+PlayerData ReadOwn(const Database& database) {
+    PlayerData stored = database.Read();
+    const int owner = stored.userProfile.userID;
+    const int user = store->currentPlayerData->userProfile.userID;
+    if (owner != 0 && user != 0 && owner != user) throw std::runtime_error("It belongs to another account");
+    return stored;
+}
+
 /// A database that was not loaded may hold the only copy of some sessions. If it can be read by now, those
 /// join the set; if not, it is moved aside. False when it must not be overwritten yet.
 bool Claim(const Database& database) {
     if (store->claimedFolder == database.Folder()) return true;
     WaitForWrites();
     try {
-        AdoptPending(database.Read().exerciseRecord);
+        AdoptPending(ReadOwn(database).exerciseRecord);
     } catch (const std::exception&) {
         try {
             database.MoveAside();
@@ -195,7 +205,7 @@ bool SaveLoadManager::Load() {
         return false;
     }
     try {
-        store->currentPlayerData = std::make_shared<PlayerData>(database->Read());
+        store->currentPlayerData = std::make_shared<PlayerData>(ReadOwn(*database));
     } catch (const std::exception& error) {
         LogError("Cannot load the player data: {}", error.what());
         return false;

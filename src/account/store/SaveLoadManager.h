@@ -46,6 +46,7 @@ public:
     static void Save();
     /// False, with the set unchanged, when the user has no database or it cannot be read. Such a database is
     /// not lost: the next `Save` takes over its pending records if it can, and otherwise moves it aside.
+    /// One that an earlier account with the same address left counts as unreadable.
     static bool Load();
     static bool CheckSavedData();
     /// Deletes the user's folder, but only while the user is logged in.

@@ -147,6 +147,19 @@ TEST_F(Sync, WhatOutlivesATimedOutLoginNeverTouchesTheNextUser) {
     EXPECT_THAT(Days(), ElementsAre(1, 2, 3));
 }
 
+TEST_F(Sync, ANewAccountWithAnOldAddressInheritsNoRecord) {
+    AddPending(ClassicRecord(1));
+    // As if from another phone.
+    profile->http->GET(profile->Url(), API_DELETEACCOUNT, profile->GetAPIHeader(), false);
+    stage.Run(1s);
+    LogOut();
+    server.CreateAccount({.email = EMAIL}, PASSWORD);
+    SignIn(stage);
+    EXPECT_THAT(Days(), ElementsAre());
+    EXPECT_EQ(server.SessionCount(EMAIL), 0);
+    EXPECT_TRUE(HasFile("robin@example.com/gameDB.unreadable-1.zip"));
+}
+
 TEST_F(Sync, AKillInAnyFrameLosesAndDoublesNothing) {
     std::vector<int> days;
     for (int frames = 0; frames < 8; ++frames) {
