@@ -142,6 +142,8 @@ Task Profile::StartAutoLoginCheck() {
 }
 
 void Profile::Login(std::string email, std::string password) {
+    // A stray tap must not undo a restored session: without a network there is no other way in.
+    if (isLoggedIn && tokenValidationTask.IsRunning()) return;
     StopSigningIn();
     LogDebug("Starting login process");
     http->stopCountdown();

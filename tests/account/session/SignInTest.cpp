@@ -119,6 +119,18 @@ TEST_F(TokenCheck, RestoresTheSessionOnlineAndOffline) {
     EXPECT_THAT(Days(), ElementsAre(1));
 }
 
+TEST_F(TokenCheck, ATapOnLogInDoesNotUndoTheOfflineSession) {
+    SignIn(stage);
+    Relaunch();
+    network.isOn = false;
+    Finish(stage, profile->StartAutoLoginCheck());
+    stage.Run(1s);
+    ASSERT_THAT(events, ElementsAre("checked"));
+    profile->Login("", "");
+    stage.Run(5s);
+    EXPECT_THAT(events, ElementsAre("checked", "success", "main", "offline"));
+}
+
 TEST_F(TokenCheck, ARejectedTokenEndsTheSessionButNoRecord) {
     SignIn(stage);
     AddPending(ClassicRecord(1));
