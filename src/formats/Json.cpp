@@ -1,59 +1,94 @@
 #include "formats/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <fmt/core.h>
 
 #include "formats/JsonTree.h"
+#include "formats/Text.h"
 
 namespace formats {
 namespace {
 
+/// Writes straight into the text: a tree would hold a second copy of a long history.
 class Writer final : public JsonFields {
 public:
     Writer() : JsonFields(false) {}
 
-    std::string Text() const {
-        try {
-            return root.dump();
-        } catch (const Tree::type_error&) {
-            throw FormatError("A JSON string is not UTF-8");
-        }
+    std::string Finish() {
+        Leave();
+        return std::move(text);
     }
 
 private:
-    /// Keeps its keys in order, and writes 0.1f as 0.1.
-    using Tree = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                      std::uint64_t, float>;
-
-    Tree& Here() { return *path.back(); }
+    void EnterValue() {
+        if (text.back() != '{' && text.back() != '[') text += ',';
+        closers.emplace_back();
+    }
 
     bool EnterField(std::string_view key) override {
-        path.push_back(&Here()[std::string(key)]);
+        EnterValue();
+        Quote(key);
+        text += ':';
         return true;
     }
 
-    void EnterItem(std::size_t index) override { path.push_back(&Here()[index]); }
-    void Leave() override { path.pop_back(); }
-    void BeginObject() override { Here() = Tree::object(); }
+    void EnterItem(std::size_t) override { EnterValue(); }
+
+    void Leave() override {
+        text += closers.back();
+        closers.pop_back();
+    }
+
+    void BeginObject() override {
+        text += '{';
+        closers.back() = "}";
+    }
 
     std::size_t BeginList() override {
-        Here() = Tree::array();
+        text += '[';
+        closers.back() = "]";
         return 0;
     }
 
-    void Map(bool& value) override { Here() = value; }
-    void Map(std::int32_t& value) override { Here() = value; }
-    void Map(std::string& value) override { Here() = value; }
+    void Map(bool& value) override { text += value ? "true" : "false"; }
+    void Map(std::int32_t& value) override { text += std::to_string(value); }
+    void Map(std::string& value) override { Quote(value); }
 
     void Map(float& value) override {
         if (!std::isfinite(value)) throw FormatError("A JSON number must be finite");
-        Here() = value;
+        const std::string number = fmt::format("{}", value);
+        text += number;
+        if (number.find_first_of(".e") == std::string::npos) text += ".0";
     }
 
-    Tree root;
-    std::vector<Tree*> path{&root};
+    void Quote(std::string_view value) {
+        if (!IsValidUtf8(value)) throw FormatError("A JSON string is not UTF-8");
+        const auto needsEscape = [](unsigned char byte) { return byte < ' ' || byte == '"' || byte == '\\'; };
+        text += '"';
+        while (true) {
+            const std::size_t plain = std::ranges::find_if(value, needsEscape) - value.begin();
+            text += value.substr(0, plain);
+            if (plain == value.size()) break;
+            Escape(value[plain]);
+            value.remove_prefix(plain + 1);
+        }
+        text += '"';
+    }
+
+    void Escape(char byte) {
+        constexpr std::string_view NAMED = "\"\\\b\f\n\r\t";
+        constexpr std::string_view NAMES = "\"\\bfnrt";
+        const std::size_t index = NAMED.find(byte);
+        text += '\\';
+        text += index == NAMED.npos ? fmt::format("u{:04x}", int{byte}) : std::string(1, NAMES[index]);
+    }
+
+    std::string text;
+    /// What ends each value that has been entered.
+    std::vector<std::string_view> closers{""};
 };
 
 class Reader final : public JsonFields {
@@ -125,7 +160,7 @@ private:
 std::string JsonFields::Write(const Visit& visit) {
     Writer writer;
     visit(writer);
-    return writer.Text();
+    return writer.Finish();
 }
 
 void JsonFields::Read(std::string_view text, const Visit& visit) {

@@ -53,6 +53,12 @@ TEST(Json, IgnoresUnknownKeysAndKeepsDefaultsForMissingOnes) {
     EXPECT_EQ(FromJson("{}", Base{.id = 9}).id, 9);
 }
 
+TEST(Json, EscapesEveryControlCharacter) {
+    Record record;
+    for (int byte = 0; byte < 128; ++byte) record.text += static_cast<char>(byte);
+    EXPECT_EQ(FromJson<Record>(ToJson(record)).text, record.text);
+}
+
 TEST(Json, BracketsInsideAStringAreNotNesting) {
     const Record record{.text = "\\\"" + std::string(1000, '[')};
     EXPECT_EQ(FromJson<Record>(ToJson(record)).text, record.text);

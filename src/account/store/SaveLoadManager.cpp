@@ -109,12 +109,14 @@ void SaveFunc(const std::optional<Database>& database, const PlayerData& data) {
     }
 }
 
-void RequestWrite() {
+/// The write may share the records only when the main thread waits for it.
+void RequestWrite(bool willWait) {
     if (!store->saveThread) return LogError("Cannot save the player data: the save thread is not running");
     const std::optional<Database> database = UserDatabase();
     if (database && !Claim(*database)) return;
+    const PlayerData& current = *store->currentPlayerData;
     store->saveThread->Post(
-        [database, data = Snapshot(*store->currentPlayerData)] { SaveFunc(database, data); });
+        [database, data = willWait ? current : Snapshot(current)] { SaveFunc(database, data); });
 }
 
 }  // namespace
@@ -187,9 +189,9 @@ void SaveLoadManager::ClearPlayerData() {
 }
 
 void SaveLoadManager::Save() {
-    RequestWrite();
-    if (!store->profile.onSaved)
-        return LogError("Profile instance not detected. Aborting saving of current player data");
+    const bool hasProfile = store->profile.onSaved != nullptr;
+    RequestWrite(hasProfile);
+    if (!hasProfile) return LogError("Profile instance not detected. Aborting saving of current player data");
     WaitForWrites();
     store->profile.onSaved(store->currentPlayerData);
     LogDebug("Profile Synced");

@@ -12,7 +12,7 @@ namespace account {
 /// write that is running and begins no other.
 class SaveThread {
 public:
-    /// Owns all that it reads, and does not throw.
+    /// Does not throw.
     using Write = std::function<void()>;
 
     SaveThread() = default;
