@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/Prelude.h"
+#include "audio/Prelude.h"
 
 namespace scenes {
 
-using namespace account;
+using namespace audio;
 
 }  // namespace scenes

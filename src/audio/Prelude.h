@@ -1,0 +1,9 @@
+#pragma once
+
+#include "account/Prelude.h"
+
+namespace audio {
+
+using namespace account;
+
+}  // namespace audio
