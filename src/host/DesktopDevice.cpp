@@ -32,6 +32,7 @@ DesktopDevice::DesktopDevice(const Options& options)
 
 void DesktopDevice::Advance(float seconds) {
     AdvanceStandIns(seconds);
+    sound.Advance(seconds);
     http.Poll();
 }
 

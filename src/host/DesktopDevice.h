@@ -7,6 +7,7 @@
 #include "desktop/http/CurlHttp.h"
 #include "desktop/secrets/KeyringStorage.h"
 #include "desktop/secrets/SealedStorage.h"
+#include "desktop/sound/CardSound.h"
 #include "host/Device.h"
 
 namespace host {
@@ -33,10 +34,11 @@ public:
 private:
     desktop::SystemBrowser browser;
     desktop::Webcams webcams;
+    desktop::CardSound sound;
     desktop::CurlHttp http;
     desktop::SealedStorage sealedSecrets;
     desktop::KeyringStorage secrets{files.DataFolder(), sealedSecrets};
-    platform::Platform assembled = Assemble(window, clock, http, secrets);
+    platform::Platform assembled = Assemble(window, sound, clock, http, secrets);
 };
 
 }  // namespace host

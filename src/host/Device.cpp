@@ -45,8 +45,8 @@ void Device::AdvanceStandIns(float seconds) {
     headband.Advance(seconds);
 }
 
-platform::Platform Device::Assemble(platform::Window& window, platform::Clock& clock, platform::Http& http,
-                                    platform::ProtectedStorage& secrets) {
+platform::Platform Device::Assemble(platform::Window& window, platform::Sound& sound, platform::Clock& clock,
+                                    platform::Http& http, platform::ProtectedStorage& secrets) {
     return {.facts = facts,
             .events = events,
             .window = window,
@@ -54,6 +54,7 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Clock& c
             .systemBars = phone.systemBars,
             .typesetter = typesetter,
             .pictures = pictures,
+            .sound = sound,
             .files = files,
             .preferences = preferences,
             .secrets = secrets,

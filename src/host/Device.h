@@ -56,8 +56,8 @@ protected:
     ~Device() = default;
 
     void AdvanceStandIns(float seconds);
-    platform::Platform Assemble(platform::Window& window, platform::Clock& clock, platform::Http& http,
-                                platform::ProtectedStorage& secrets);
+    platform::Platform Assemble(platform::Window& window, platform::Sound& sound, platform::Clock& clock,
+                                platform::Http& http, platform::ProtectedStorage& secrets);
 };
 
 }  // namespace host

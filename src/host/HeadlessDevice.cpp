@@ -23,6 +23,7 @@ HeadlessDevice::HeadlessDevice(const Options& options)
 
 void HeadlessDevice::Advance(float seconds) {
     AdvanceStandIns(seconds);
+    sound.Advance(seconds);
     network.Advance(seconds);
     clock.Advance(seconds);
     server.SetTime(clock.UtcNow());

@@ -5,6 +5,7 @@
 #include "desktop/OffscreenWindow.h"
 #include "desktop/http/CurlHttp.h"
 #include "desktop/secrets/SealedStorage.h"
+#include "desktop/sound/LoopbackSound.h"
 #include "host/Device.h"
 #include "standins/network/Network.h"
 #include "standins/phone/VirtualClock.h"
@@ -32,6 +33,7 @@ public:
     void Advance(float seconds);
 
     desktop::OffscreenWindow window;
+    desktop::LoopbackSound sound;
     standins::VirtualClock clock;
     standins::Network network;
     desktop::SealedStorage secrets;
@@ -40,7 +42,7 @@ private:
     platform::HttpResponse Carry(const platform::HttpRequest& request);
 
     desktop::CurlHttp http;
-    platform::Platform assembled = Assemble(window, clock, network, secrets);
+    platform::Platform assembled = Assemble(window, sound, clock, network, secrets);
 };
 
 }  // namespace host

@@ -15,6 +15,7 @@ class Pictures;
 class Preferences;
 class ProtectedStorage;
 class Screen;
+class Sound;
 class SystemBars;
 class Typesetter;
 class Window;
@@ -29,6 +30,7 @@ struct Platform {
     SystemBars& systemBars;
     Typesetter& typesetter;
     Pictures& pictures;
+    Sound& sound;
     Files& files;
     Preferences& preferences;
     ProtectedStorage& secrets;
