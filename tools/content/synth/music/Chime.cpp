@@ -11,7 +11,7 @@ constexpr double RINGING_SECONDS = 14;
 /// Chimes are played with a quarter-second fade-in, which would swallow a note at the very start.
 constexpr double LEAD_IN_SECONDS = 0.1;
 /// Each note gives way to the next, so that the ear follows a line and not a chord.
-constexpr double DAMPING_SECONDS = 0.5;
+constexpr double DAMPING_SECONDS = 0.25;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Mix Ring(const Chime& chime) {
         }
         mix.Add(sound, {.time = LEAD_IN_SECONDS + note.start * chime.beatSeconds});
     }
-    Reverberate(mix, {.seconds = 1.4, .wet = 0.3});
+    Reverberate(mix, {.seconds = 1.2, .wet = 0.22});
     for (Signal& channel : mix.channels) channel.resize(Samples(chime.seconds));
     mix.FadeEnds(LEAD_IN_SECONDS, chime.seconds / 2);
     return mix;

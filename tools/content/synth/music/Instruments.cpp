@@ -75,11 +75,11 @@ Signal Blow(double hz, double held, double attack, double breathiness, Oscillato
     });
 }
 
-Signal Swell(double hz, double held, Oscillator oscillator) {
-    const double seconds = held + PAD_FADE_SECONDS;
-    const auto fade = [](double time) {
+Signal Swell(double hz, double held, double fadeSeconds, Oscillator oscillator) {
+    const double seconds = held + fadeSeconds;
+    const auto fade = [&](double time) {
         // Two notes that cross on this curve keep an even power.
-        const double x = std::min(time / PAD_FADE_SECONDS, 1.0);
+        const double x = std::min(time / fadeSeconds, 1.0);
         return x * (1.5 - 0.5 * x * x);
     };
     return Sampled(seconds,
@@ -131,15 +131,15 @@ Signal Horn(double hz, double seconds) {
 }
 
 Signal AiryPad(double hz, double seconds) {
-    return Swell(hz, seconds, Oscillator{1, 0.16, 0.1, 0.06, 0, 0.02, 0, 0.01});
+    return Swell(hz, seconds, PAD_FADE_SECONDS, Oscillator{1, 0.16, 0.1, 0.06, 0, 0.02, 0, 0.01});
 }
 
 Signal WarmPad(double hz, double seconds) {
-    return Swell(hz, seconds, Oscillator{1, 0.45, 0.24, 0.12, 0.06, 0.03, 0.014, 0.007});
+    return Swell(hz, seconds, PAD_FADE_SECONDS, Oscillator{1, 0.45, 0.24, 0.12, 0.06, 0.03, 0.014, 0.007});
 }
 
 Signal SoftBass(double hz, double seconds) {
-    return Swell(hz, seconds, Oscillator{1, 0.14, 0.07, 0.02});
+    return Swell(hz, seconds, BASS_FADE_SECONDS, Oscillator{1, 0.14, 0.07, 0.02});
 }
 
 }  // namespace content::synth

@@ -19,9 +19,12 @@ Signal Flute(double hz, double seconds);
 Signal Horn(double hz, double seconds);
 
 // Slow: each note fades in while the one before fades out.
-constexpr double PAD_FADE_SECONDS = 2.4;
+constexpr double PAD_FADE_SECONDS = 1.8;
 Signal AiryPad(double hz, double seconds);
 Signal WarmPad(double hz, double seconds);
+
+/// Short, because two low notes that overlap would throb like the binaural beats.
+constexpr double BASS_FADE_SECONDS = 0.4;
 Signal SoftBass(double hz, double seconds);
 
 }  // namespace content::synth

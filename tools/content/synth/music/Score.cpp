@@ -78,12 +78,12 @@ private:
         const std::size_t end = first + chords.size();
         for (std::size_t bar = first, next = first; bar < end; bar = next) {
             while (next < end && pitch(next) == pitch(bar)) ++next;
-            const double time = barSeconds * static_cast<double>(bar) - PAD_FADE_SECONDS / 2;
+            const double time = barSeconds * static_cast<double>(bar);
             const double seconds = barSeconds * static_cast<double>(next - bar);
             if (voice == 0) {
-                bass.Add(SoftBass(pitch(bar), seconds), {.time = time});
+                bass.Add(SoftBass(pitch(bar), seconds), {.time = time - BASS_FADE_SECONDS / 2});
             } else {
-                PlayPadNote(pitch(bar), time, seconds);
+                PlayPadNote(pitch(bar), time - PAD_FADE_SECONDS / 2, seconds);
             }
         }
     }

@@ -37,8 +37,8 @@ void AddWave(Mix& sea, Random& random, Placement placement) {
     const Drift bubbles(random, 45);
     const Colouring body = [&](double time) {
         const double swell = Burst(time, BREAK + 0.3, 1.5);
-        const double crash = Burst(time - BREAK + 0.3, 0.8, 1.5);
-        const double gain = (0.4 * swell + 0.7 * crash) * Rise(SECONDS - time, 2);
+        const double crash = Burst(time - BREAK + 0.7, 1.4, 1.9);
+        const double gain = (0.4 * swell + 0.4 * crash) * Rise(SECONDS - time, 2);
         return Colour{250 + 500 * swell + 2600 * size * crash, gain, 0.6};
     };
     const Colouring foam = [&](double time) {
@@ -129,7 +129,7 @@ Mix Surf() {
     }
     Mix mix;
     mix.AddLayer(waves, 0);
-    mix.AddLayer(Breeze(random, 450), -12);
+    mix.AddLayer(Breeze(random, 450), -10);
     return mix;
 }
 
@@ -181,7 +181,7 @@ Mix Snowfall() {
 
     const Drift flurries(random, 0.3);
     const Colouring powder = [&](double time) { return Colour{4500, 0.3 + flurries(time), 1}; };
-    mix.AddLayer(Walks(random), -6);
+    mix.AddLayer(Walks(random), -7);
     mix.AddLayer(Breeze(random, 420), 0);
     mix.AddLayer(Bed(random, NoiseAround, powder), -14);
     return mix;
