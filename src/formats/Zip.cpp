@@ -10,6 +10,8 @@ namespace {
 
 /// On a long history, libzip's default level takes forty times as long.
 constexpr zip_uint32_t FASTEST_LEVEL = 1;
+/// Year 0, month 1, day 1.
+constexpr zip_uint16_t FIRST_DOS_DATE = 1 << 5 | 1;
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
@@ -65,6 +67,7 @@ void Add(zip_t* archive, const ZipEntry& entry, const ZipOptions& options) {
 
     const int method = options.compression == ZipCompression::Deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
     check(zip_set_file_compression(archive, index, method, FASTEST_LEVEL));
+    if (!options.dated) check(zip_file_set_dostime(archive, index, 0, FIRST_DOS_DATE, 0));
     if (options.encryption == ZipEncryption::None) return;
     if (options.password.empty()) FailEntry(entry.name, "Encryption needs a password");
     check(zip_file_set_encryption(archive, index, MethodOf(options.encryption), options.password.c_str()));

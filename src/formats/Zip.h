@@ -20,6 +20,8 @@ struct ZipOptions {
     ZipCompression compression = ZipCompression::Deflate;
     ZipEncryption encryption = ZipEncryption::None;
     std::string password;
+    /// False dates every entry 1 January 1980, so that the same entries give the same archive.
+    bool dated = true;
 };
 
 struct ZipEntry {
