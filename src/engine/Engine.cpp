@@ -82,11 +82,13 @@ void Engine::Handle(const platform::KeyEvent& key) {
 }
 
 void Engine::RunFixedSteps() {
-    while (IsDue(fixedTime + FIXED_STEP, clock.gameTime)) {
-        fixedTime += FIXED_STEP;
+    clock.inFixedStep = true;
+    while (IsDue(clock.fixedTime + FIXED_STEP, clock.gameTime)) {
+        clock.fixedTime += FIXED_STEP;
         components.RunFixedStep();
         tasks.Resume(WaitPhase::FixedStep);
     }
+    clock.inFixedStep = false;
 }
 
 void Engine::ShutDown() {

@@ -61,7 +61,6 @@ private:
 
     platform::Platform& device;
     FrameClock clock;
-    double fixedTime = 0;
     bool quitRequested = false;
     bool hasQuit = false;
     std::vector<std::string> escapedExceptions;

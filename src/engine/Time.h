@@ -14,6 +14,13 @@ struct FrameClock {
     float unscaledFrameTime = 0;
     double gameTime = 0;
     double realTime = 0;
+    /// The game time of the latest fixed step. A frame's steps catch up with `gameTime` after its input is
+    /// read.
+    double fixedTime = 0;
+    bool inFixedStep = false;
+
+    /// The game time that the running code stands for: its fixed step's, or else the frame's.
+    double Now() const { return inFixedStep ? fixedTime : gameTime; }
 
     void Advance(float seconds) {
         ++frame;
