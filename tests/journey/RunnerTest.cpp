@@ -14,6 +14,7 @@
 #include "foundation/localisation/TextHandler.h"
 #include "journey/Runner.h"
 #include "platform/Http.h"
+#include "support/Sounds.h"
 #include "support/TemporaryFolder.h"
 
 namespace journey {
@@ -89,13 +90,38 @@ void LaunchSample(const platform::BuildSettings&) {
     Scenes().Launch("Sample");
 }
 
+/// Each tap on its button adds a beat of 6 Hz under two louder notes.
+void LaunchTones(const platform::BuildSettings&) {
+    struct Tones : Component {
+        void Add(double leftHz, double rightHz, float volume) {
+            sources.push_back(Device().sound.MakeSource());
+            sources.back()->SetClip(support::ToneClip("tone", 4, leftHz, rightHz));
+            sources.back()->SetVolume(volume);
+            sources.back()->Play();
+        }
+
+        std::vector<std::unique_ptr<platform::AudioSource>> sources;
+    };
+    foundation::TextHandler::Load();
+    Scenes().Register("Tones", [](Object& scene) {
+        scene.Add<UiCanvas>();
+        Tones& tones = scene.Add<Tones>();
+        AddButton(scene, "Play", [&tones] {
+            tones.Add(200, 206, 0.2f);
+            tones.Add(225, 225, 1);
+            tones.Add(330, 330, 1);
+        });
+    });
+    Scenes().Launch("Tones");
+}
+
 class Runner : public testing::Test, public support::TemporaryFolder {
 protected:
     /// The failure's message, or "passed". Semicolons stand for line breaks.
-    std::string Play(const std::string& script) {
+    std::string Play(const std::string& script, const Launcher& launcher = LaunchSample) {
         files.Replace(options.script, formats::ReplaceAll(script, "; ", "\n"));
         try {
-            RunJourney(options, LaunchSample);
+            RunJourney(options, launcher);
             return "passed";
         } catch (const std::exception& error) {
             return error.what();
@@ -169,6 +195,24 @@ TEST_F(Runner, SteersAServerThatStartsEmpty) {
         "passed");
     EXPECT_THAT(Play("launch; server expect-account a@b.example"), HasSubstr("there is none"));
     EXPECT_THAT(Play("launch; server type-mailed-password"), HasSubstr("no temporary password"));
+}
+
+TEST_F(Runner, ListensToTheMix) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait 1; sound expect 1", "it was silent"},
+        {"wait 1; sound expect-beat 0 1", "there is no tone"},
+        {"wait 1; sound expect-silence 2", "only 1.00 seconds"},
+        {"sound stop; sound expect-no-clipping", "not being recorded"},
+        {"tap Play; wait 1; sound expect-silence 1", "the peak was 0.5"},
+        {"tap Play; wait 3; sound expect-beat 8 3", "200.0 Hz on the left and 206.0 Hz on the right"},
+        {"tap Play; tap Play; tap Play; tap Play; wait 1; sound expect-no-clipping", "the peak was 1."},
+        {"tap Play; wait 3; sound expect 1; sound expect-beat 6 3; wait 3; sound expect-silence 1; "
+         "sound expect-no-clipping",
+         "passed"},
+    };
+    for (const auto& [script, outcome] : cases)
+        EXPECT_THAT(Play("launch; sound record; " + script, LaunchTones), HasSubstr(outcome));
+    EXPECT_NEAR(files.Read(Folder() + "/sound.wav").size() / (44100.0 * 4), 6, 0.2);
 }
 
 TEST_F(Runner, NeedsARunningApp) {

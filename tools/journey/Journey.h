@@ -4,6 +4,7 @@
 #include <string>
 
 #include "journey/Failure.h"
+#include "journey/SoundRecorder.h"
 #include "journey/screen/Proofreader.h"
 #include "rig/Rig.h"
 
@@ -24,12 +25,15 @@ public:
     struct Output {
         std::string logFile;
         std::string shotsFolder;
+        std::string soundFile;
     };
 
     Journey(const host::HeadlessDevice::Options& options, Output output, Launcher launcher);
 
     /// What the next launch gets.
     platform::BuildSettings build = device.settings.build;
+    /// Empty while the sound is not being recorded.
+    std::optional<SoundRecorder> recorder;
 
     /// An app that still runs is killed first.
     void Launch();
@@ -46,6 +50,8 @@ public:
     /// Fails the journey when the screen shows a faulty text.
     void Proofread();
     void Shoot(const std::string& name);
+    /// In place of an earlier recording.
+    void StartRecording() { recorder.emplace(device.sound, output.soundFile); }
     std::string LogSinceLaunch() const;
 
 private:

@@ -42,7 +42,10 @@ void RunJourney(const RunOptions& options, const Launcher& launcher) {
     device.dataFolder = EmptyFolder(out / "data");
     EmptyFolder(host::ServerFolderFor(device.dataFolder));
     fs::remove(host::HeadlessDevice::KeyFileOf(device.dataFolder));
-    const Journey::Output output{.logFile = out / "app.log", .shotsFolder = EmptyFolder(out / "shots")};
+    const Journey::Output output{.logFile = out / "app.log",
+                                 .shotsFolder = EmptyFolder(out / "shots"),
+                                 .soundFile = out / "sound.wav"};
+    fs::remove(output.soundFile);
     const host::Logging logging(output.logFile);
 
     Journey journey(device, output, launcher);

@@ -12,11 +12,12 @@ Verbs PhoneVerbs();
 Verbs NetworkVerbs();
 Verbs HeadbandVerbs();
 Verbs ServerVerbs();
+Verbs SoundVerbs();
 
 inline Verbs AllVerbs() {
     Verbs all;
     for (const Verbs& family : {AppVerbs(), GestureVerbs(), ScreenVerbs(), PhoneVerbs(), NetworkVerbs(),
-                                HeadbandVerbs(), ServerVerbs()})
+                                HeadbandVerbs(), ServerVerbs(), SoundVerbs()})
         all.insert(all.end(), family.begin(), family.end());
     return all;
 }
