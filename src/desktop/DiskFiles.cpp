@@ -113,6 +113,16 @@ std::string DiskFiles::Read(const std::string& path) const {
     return OpenFile(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).ReadAll();
 }
 
+std::vector<std::string> DiskFiles::List(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error.value());
+    return names;
+}
+
 void DiskFiles::Replace(const std::string& path, std::string_view bytes) {
     const LockedFolder folder(path);
     const std::string aside = AsideOf(path);

@@ -149,6 +149,12 @@ ZipReader::ZipReader(std::string_view bytes, const std::string& password)
     if (!password.empty()) zip_set_default_password(archive.get(), password.c_str());
 }
 
+ZipReader ZipReader::OfFile(const std::string& path) {
+    const Source source(zip_source_file_create(path.c_str(), 0, -1, nullptr), zip_source_free);
+    if (!source) Fail("archive", "Cannot read " + path);
+    return ZipReader(Open(source, ZIP_RDONLY));
+}
+
 std::vector<std::string> ZipReader::Names() const {
     std::vector<std::string> names;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {

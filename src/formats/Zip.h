@@ -9,7 +9,7 @@
 
 struct zip;
 
-/// Zip archives, made and read in memory: no entry's name ever reaches the file system. Failures throw
+/// Zip archives, made and unpacked in memory: no entry's name ever reaches the file system. Failures throw
 /// `FormatError`. Any thread may call, but a reader serves one at a time.
 namespace formats {
 
@@ -37,6 +37,8 @@ class ZipReader {
 public:
     /// The bytes are not copied, and must outlive the reader.
     explicit ZipReader(std::string_view bytes, const std::string& password = {});
+    /// Reads from the disk only what it is asked for.
+    static ZipReader OfFile(const std::string& path);
 
     /// In the archive's order. They are outside input: never make a path of one unchecked.
     std::vector<std::string> Names() const;
@@ -45,7 +47,11 @@ public:
     std::string Read(const std::string& name, std::size_t sizeLimit) const;
 
 private:
-    std::unique_ptr<zip, void (*)(zip*)> archive;
+    using Archive = std::unique_ptr<zip, void (*)(zip*)>;
+
+    explicit ZipReader(Archive archive) : archive(std::move(archive)) {}
+
+    Archive archive;
 };
 
 }  // namespace formats

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,8 @@ public:
     /// True for files and for folders.
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) const = 0;
+    /// The names in a folder, in no order. A missing folder has none.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
 
     /// Writes aside, flushes and renames: whatever happens, the path holds the old bytes or the new ones.
     virtual void Replace(const std::string& path, std::string_view bytes) = 0;

@@ -23,6 +23,8 @@ struct HttpRequest {
     std::string body;
     /// An answer whose body has more bytes fails.
     std::size_t sizeLimit = 128 << 20;
+    /// For a caller that watches the progress itself: seconds without any, in place of the client's limit.
+    std::optional<int> stallSeconds;
 };
 
 /// The last answer to a request. A redirect that is unsafe or endless is that answer, with an error.

@@ -3,11 +3,13 @@
 #include "account/screens/SignUpFeedback.h"
 #include "account/screens/SignUpManager.h"
 #include "account/session/Profile.h"
+#include "formats/Zip.h"
 #include "foundation/localisation/TextHandler.h"
 #include "foundation/menu/ActivityTutorial.h"
 #include "foundation/popups/PopUpPanel.h"
 #include "scenes/App.h"
 #include "scenes/Prelude.h"
+#include "support/Sounds.h"
 #include "support/Stage.h"
 
 namespace scenes {
@@ -20,7 +22,10 @@ class AccountScreens : public testing::Test, public support::Stage {
 protected:
     AccountScreens() {
         Boot();
+        device.server.OfferContent("maruva_a_1", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
         LaunchApp(device.settings.build);
+        Run(3s);
+        PopUpPanel::instance->yesButton->onClick.Raise();  // To the download.
         for (int second = 0; second < 60 && !UserAccountPanel::instance; ++second) Run(1s);
         Run(1s);
     }
@@ -105,7 +110,6 @@ TEST_F(AccountScreens, SomeoneSignedInReturnsStraightToTheMenu) {
 TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
     ReturnSignedIn();
     const Ref<UIObject> question = Switcher().connectToKelviruneQuestion;
-    Switcher().KelviruneOrTutorialPopup();
     Run(0.4s);
     EXPECT_FALSE(Shows(ActivityTutorial::instance->panel));
     Run(0.6s);
@@ -120,6 +124,10 @@ TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
     Run(1s);
     EXPECT_EQ(Switcher().bottomButtons->GetCurrentPanel(), 2);
     EXPECT_FALSE(Shows(question) || Shows(ActivityTutorial::instance->panel));
+
+    ReturnSignedIn();
+    Run(2s);
+    EXPECT_FALSE(Shows(Switcher().connectToKelviruneQuestion)) << "It comes once a launch";
 }
 
 TEST_F(AccountScreens, TheLoginAfterALogoutOpensTheFirstTabWhicheverWasLeft) {

@@ -35,12 +35,10 @@ void UserAccountPanel::OnEnable() {
     } else {
         loginPanel->Owner().SetActive(true);
     }
-    if (downloadComplete) downloadComplete->Add(*this, &UserAccountPanel::KelviruneOrTutorialPopup);
     LanguageManager::onLanguageChanged.Add(*this, &UserAccountPanel::UpdateActivityGreeting);
 }
 
 void UserAccountPanel::OnDisable() {
-    if (downloadComplete) downloadComplete->Remove(*this);
     LanguageManager::onLanguageChanged.Remove(*this);
     CloseAllPanels();
 }

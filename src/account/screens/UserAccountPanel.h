@@ -27,8 +27,6 @@ public:
     Ref<UIObject> connectToKelviruneQuestion;
     /// Swallows every touch while it is active.
     Ref<Object> inputBlocker;
-    /// Optional. Raised once the exercises' audio is on the phone; it must outlive this component.
-    Event<>* downloadComplete = nullptr;
 
     /// The account screen raises it after an update.
     Event<> e_OnAccountUpdate;

@@ -38,12 +38,16 @@ public:
     Ref<Label> downloadProgressText;
     Ref<Label> downloadSizeText;
     Ref<Label> reconnecTtimerText;
+    /// Heads the question.
+    Sprite questionPicture;
     std::string appName = "maruva";
     int reconnectAttemptLimit = 3;
 
-    /// Does nothing once the files are there.
+    /// Does nothing once the files are there, or while they are coming.
     void DownloadAudioFiles();
     bool HasClips() const { return !audioClips.empty(); }
+    /// The overlay is showing the progress, or the wait before another attempt.
+    bool IsDownloading() const { return progressTask.IsRunning() || reconnectTask.IsRunning(); }
 
     /// Null when no clip has exactly this name.
     std::shared_ptr<const platform::AudioClip> FetchAudioFile(const std::string& name) const;
@@ -69,11 +73,12 @@ private:
     Task StartDownload();
     Task DownloadProgress();
     Task FinishDownload();
-    TaskOf<bool> PopulateAudioList();
+    TaskOf<bool> PopulateAudioList(TaskOf<Clips> loading);
     Task Reconnect();
     Task CountDownToReconnect();
     Task GiveUp();
 
+    void RestartDownload();
     void ReconnectBecause(const std::string& statusKey);
     void ShowStatus(const std::string& key);
     void ShowProgress(float progress);
@@ -82,7 +87,7 @@ private:
 
     std::string platform;
     std::string path;
-    /// The download under way. Its progress watch shares it.
+    /// The download under way, or none.
     std::shared_ptr<platform::HttpExchange> bundleRequest;
     /// In megabytes; -1 when it is unknown.
     float downloadSize = -1;

@@ -27,7 +27,8 @@ CurlTransfer::CurlTransfer(platform::HttpRequest request, std::chrono::seconds c
     SetHeaders();
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout.count()));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(this->request.stallSeconds.value_or(stallTimeout.count())));
     // When a reused connection breaks, libcurl sends the request again unasked, even a POST.
     curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
     // Abandoning a request must not wait for a name server.

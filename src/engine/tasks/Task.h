@@ -48,7 +48,7 @@ struct Promise<void> : PromiseBase {
 ///
 /// Write a task as a named function with by-value parameters, never as a capturing lambda. And g++ 12 frees
 /// twice an aggregate or lambda that owns memory when it is written inside a `co_await` expression: make
-/// it a named local first.
+/// it a named local first. It also miscompiles `if (co_await ...)` in a task that has no local variable.
 template <class Result>
 class [[nodiscard]] TaskOf {
 public:

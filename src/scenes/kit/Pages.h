@@ -12,7 +12,7 @@ namespace scenes {
 void KeepClearOfBars(Object& object);
 
 /// The canvases of a scene, back to front.
-enum class Sheet { Pages = 0, PopUps = 100 };
+enum class Sheet { Pages = 0, Download = 50, PopUps = 100 };
 
 Object& Canvas(Object& scene, Sheet sheet, const Blueprint& content);
 

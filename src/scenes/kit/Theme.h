@@ -78,6 +78,7 @@ inline constexpr TextStyle body{16, FontWeight::Regular, text};
 inline constexpr TextStyle softBody = body.In(softText);
 inline constexpr TextStyle caption{13, FontWeight::Regular, softText};
 inline constexpr TextStyle finePrint{11, FontWeight::Regular, softText, TextAlign::Left, true, true};
+inline constexpr TextStyle figure{15, FontWeight::Regular, text, TextAlign::Left, true, true};
 inline constexpr TextStyle cardTitle{20, FontWeight::SemiBold, text};
 inline constexpr TextStyle cardText{14, FontWeight::Regular, text};
 inline constexpr TextStyle tabLabel = TextStyle{12, FontWeight::Regular, softText}.Centered().OneLine();

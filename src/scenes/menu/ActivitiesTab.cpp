@@ -1,4 +1,5 @@
 #include "engine/ui/controls/ScrollView.h"
+#include "scenes/audio/ExerciseGate.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MainMenu.h"
 
@@ -34,7 +35,10 @@ void BuildCards(Object& list, ActivityTutorial& tutorial) {
 UIObject& BuildActivitiesTab(const MainMenu& menu) {
     return Tab(menu.tabBar, menu.panels, {"Activities", "home", "UI_Activities"}, [&](Object& tab) {
         menu.switcher.titlePanel = BuildTitlePanel(tab, menu.tutorial);
-        const Object& body = PageBody(tab, [&](Object& list) { BuildCards(list, menu.tutorial); });
+        const Object& body = PageBody(tab, [&](Object& list) {
+            BuildCards(list, menu.tutorial);
+            WaitForAudio(menu, BuildExerciseGate(list));
+        });
         menu.tutorial.exerciseButtons = body.Get<ScrollView>().content;
         menu.tutorial.ySnapToOnTutorialShow = 0;  // The top of the list.
     });

@@ -6,7 +6,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* TEXT_BANKS[] = {"Common",      "Languages", "Menu",    "Headband", "QrScanner",
-                                      "SignalCheck", "Login",     "Account", "Update"};
+                                      "SignalCheck", "Login",     "Account", "Update",   "Audio"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,

@@ -3,9 +3,11 @@
 #include "account/session/Profile.h"
 #include "account/update/APKDownloader.h"
 #include "account/update/VersionLabels.h"
+#include "audio/download/AssetBundleLoader.h"
 #include "engine/scene/SceneDirector.h"
 #include "foundation/android/ForceAskPermission.h"
 #include "scenes/App.h"
+#include "scenes/audio/DownloadOverlay.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/PopUps.h"
 #include "scenes/start/PersistentRoot.h"
@@ -13,18 +15,25 @@
 namespace scenes {
 namespace {
 
-/// Opens the menu once the permissions were asked for and the version check has let the user go on, in either
-/// order. The token check belongs to the menu, so it can neither replace nor close an update question.
+/// Takes the start one step at a time, so that no step's pop-up replaces another's: the permissions and the
+/// version check, in either order; then the audio; and only then the menu, with its token check.
 class MenuGate : public Component {
 public:
     void PermissionsAsked() { Note(permissionsAsked); }
     void VersionAccepted() { Note(versionAccepted); }
 
 private:
+    void OnCreate() override {
+        AssetBundleLoader::OnDownloadComplete.Add(*this, &MenuGate::OpenMenu);
+        AssetBundleLoader::OnDownloadFailed.Add(*this, &MenuGate::OpenMenu);
+    }
+
     void Note(bool& condition) {
         if (std::exchange(condition, true)) return;
-        if (permissionsAsked && versionAccepted) Scenes().LoadAsync(MAIN_MENU_SCENE);
+        if (permissionsAsked && versionAccepted) AssetBundleLoader::Instance->DownloadAudioFiles();
     }
+
+    void OpenMenu() { Scenes().LoadAsync(MAIN_MENU_SCENE); }
 
     bool permissionsAsked = false;
     bool versionAccepted = false;
@@ -52,6 +61,7 @@ void BuildPackageDownload(Object& canvas) {
 
 void BuildStartScene(Object& scene, const platform::BuildSettings& settings) {
     const Object& root = BuildPersistentRoot(scene, settings);
+    BuildAudioDownload(scene);
 
     Canvas(scene, Sheet::Pages, [](Object& canvas) {
         Splash(canvas, "Splash", BuildVersionLine);

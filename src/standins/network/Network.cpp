@@ -75,7 +75,8 @@ void Network::Advance(Flight& flight, float seconds) {
         flight.idleSeconds = 0;
         flight.isDone = flight.progress >= 1;
     }
-    if (flight.idleSeconds >= STALL_SECONDS) flight.Fail("The request timed out");
+    const float patience = record.request.stallSeconds.value_or(STALL_SECONDS);
+    if (flight.idleSeconds >= patience) flight.Fail("The request timed out");
 }
 
 Network::Trouble Network::TroubleFor(const std::string& path) const {

@@ -1,0 +1,257 @@
+#include "audio/download/AssetBundleLoader.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "account/server/CheckInternetConnection.h"
+#include "account/session/Profile.h"
+#include "audio/download/DownloadSize.h"
+#include "engine/scene/Singleton.h"
+#include "foundation/localisation/TextHandler.h"
+#include "foundation/popups/PopUpPanel.h"
+#include "platform/Sound.h"
+
+namespace audio {
+namespace {
+
+constexpr int CACHE_VERSION = 1;
+constexpr double BYTES_PER_MEGABYTE = 1e6;
+constexpr int STALL_SECONDS = 60;
+constexpr int COUNTDOWN_SECONDS = 5;
+
+TaskOf<bool> ProbeInternet() {
+    const int result = co_await CheckInternetConnection::instance->PingServer();
+    co_return result == CheckInternetConnection::REACHABLE;
+}
+
+Task QuitWithNotice() {
+    PopUpPanel::instance->ShowPopUp("ClosingAppPrompt", false);
+    co_await Seconds(1.5f);
+    Quit();
+}
+
+}  // namespace
+
+void AssetBundleLoader::OnCreate() {
+    if (KeepFirstCopy(Instance, *this)) platform = "a";
+}
+
+void AssetBundleLoader::OnEnable() {
+    CloseAllPanels();
+    reconnectAttempts = 0;
+}
+
+void AssetBundleLoader::DownloadAudioFiles() {
+    if (!filesDownloaded && !IsDownloading()) Restart(downloadTask, DownloadAudioFilesTask());
+}
+
+std::shared_ptr<const platform::AudioClip> AssetBundleLoader::FetchAudioFile(const std::string& name) const {
+    const auto found = std::ranges::find(audioClips, name, &platform::AudioClip::Name);
+    return found == audioClips.end() ? nullptr : *found;
+}
+
+Clips AssetBundleLoader::FetchAudioFiles(const std::vector<std::string>& names) const {
+    Clips clips;
+    for (const std::string& name : names) clips.push_back(FetchAudioFile(name));
+    return clips;
+}
+
+void AssetBundleLoader::StartReconnect() {
+    progressTask.Stop();
+    ReconnectBecause("UI_NoInternet");
+}
+
+void AssetBundleLoader::TogglePanel(const Object& obj) {
+    if (obj.IsActive()) return;
+    for (const Ref<Object>& panel : parentPanel) panel->SetActive(panel->Name() == obj.Name());
+}
+
+void AssetBundleLoader::CloseAllPanels() {
+    for (const Ref<Object>& panel : parentPanel) panel->SetActive(false);
+}
+
+void AssetBundleLoader::UnloadFetchedFiles() {
+    bundleRequest.reset();
+    ClearCache();
+}
+
+void AssetBundleLoader::ClearCache() const {
+    BundleCache::ClearAllBut(Key());
+}
+
+void AssetBundleLoader::DelayCloseApplication() {
+    Restart(delayCloseApplicationTask, QuitWithNotice());
+}
+
+Task AssetBundleLoader::DownloadAudioFilesTask() {
+    const Profile& profile = *Profile::instance;
+    path = fmt::format("{}{}_{}_{}", profile.AssetBundleUrl(), appName, platform,
+                       profile.Versions().assetBundleVersion);
+    co_await NextFrame();
+
+    if (BundleCache::IsCached(Key()) && !(attemptedDownload && interrupted)) {
+        co_await LoadFromCache();
+        if (filesDownloaded) co_return;
+    }
+    if (alreadyAsked) co_return RestartDownload();
+    co_await AskToDownload();
+}
+
+Task AssetBundleLoader::LoadFromCache() {
+    filesDownloaded = co_await PopulateAudioList(BundleCache::Load(Key()));
+    if (filesDownloaded) OnDownloadComplete.Raise();
+}
+
+Task AssetBundleLoader::AskToDownload() {
+    PopUpPanel::instance->ShowPopUp("Popup_PleaseWait", false);
+    Profile::instance->OnBlockInput.Raise(true);
+    const bool hasInternet = co_await ProbeInternet();
+    if (hasInternet) {
+        const std::int64_t bytes = co_await GetFileSize(path);
+        downloadSize = bytes < 0 ? -1 : static_cast<float>(bytes / BYTES_PER_MEGABYTE);
+    }
+    Profile::instance->OnBlockInput.Raise(false);
+    co_await Seconds(0.5f);
+
+    const auto decline = [this] {
+        bundleRequest.reset();
+        DelayCloseApplication();
+        alreadyAsked = false;
+    };
+    PopUpPanel::instance->ShowPopUp(
+        PopUpPanel::YesNo{.message = WithSize(Localized("UI_AdditionalResources"), downloadSize),
+                          .sprite = questionPicture,
+                          .okCallback = [this] { RestartDownload(); },
+                          .cancelCallback = decline});
+    alreadyAsked = true;
+}
+
+void AssetBundleLoader::RestartDownload() {
+    Restart(startDownloadTask, StartDownload());
+}
+
+Task AssetBundleLoader::StartDownload() {
+    LogDebug("Downloading {}", path);
+    // The client must outwait the progress watch, which has its own answer to a stall.
+    bundleRequest = Device().http.Send(
+        {.url = path, .sizeLimit = BundleCache::LARGEST_BUNDLE, .stallSeconds = 2 * STALL_SECONDS});
+    ClearCache();
+    const bool hasInternet = co_await ProbeInternet();
+    if (hasInternet) {
+        loaderUIPanel->SetActive(true);
+        co_return Restart(progressTask, DownloadProgress());
+    }
+    bundleRequest.reset();
+    ShowStatus("UI_NoInternet");
+    co_await Seconds(0.5f);
+    OnDownloadFailed.Raise();
+}
+
+Task AssetBundleLoader::DownloadProgress() {
+    attemptedDownload = true;
+    interrupted = false;
+    TogglePanel(*downloadPanel);
+    ShowStatus("UI_WaitDownload");
+
+    float previous = 0;
+    float stallTimer = STALL_SECONDS;
+    while (bundleRequest && !bundleRequest->IsDone()) {
+        if (!CheckInternetConnection::instance->HasInternet()) co_return ReconnectBecause("UI_NoInternet");
+        const float progress = bundleRequest->Progress();
+        ShowProgress(progress);
+        stallTimer = progress == previous ? stallTimer - FrameTime() : STALL_SECONDS;
+        previous = progress;
+        if (stallTimer < 0) co_return ReconnectBecause("UI_CheckInternet");
+        co_await NextFrame();
+    }
+    co_await FinishDownload();
+}
+
+Task AssetBundleLoader::FinishDownload() {
+    const bool isWhole = bundleRequest && bundleRequest->Response().Succeeded();
+    if (isWhole) {
+        ShowProgress(1);
+    } else if (bundleRequest) {
+        LogWarning("The download of {} failed: {}", path, bundleRequest->Response().error);
+    }
+    const bool hasInternet = co_await ProbeInternet();
+    if (!hasInternet) co_return ReconnectBecause("UI_NoInternet");
+    if (!isWhole || !bundleRequest) co_return ReconnectBecause("UI_DownloadFailed");
+
+    filesDownloaded = true;
+    TaskOf<Clips> admission = BundleCache::Admit(Key(), std::move(bundleRequest));
+    filesDownloaded = co_await PopulateAudioList(std::move(admission));
+    if (!filesDownloaded) co_return ReconnectBecause("UI_DownloadFailed");
+
+    OnDownloadComplete.Raise();
+    UnloadFetchedFiles();
+    CloseOverlay();
+}
+
+TaskOf<bool> AssetBundleLoader::PopulateAudioList(TaskOf<Clips> loading) {
+    ShowStatus("UI_WaitDownload");
+    TogglePanel(*pleaseWaitPanel);
+    audioClips = co_await std::move(loading);
+    pleaseWaitPanel->SetActive(false);
+    co_return HasClips();
+}
+
+void AssetBundleLoader::ReconnectBecause(const std::string& statusKey) {
+    ShowStatus(statusKey);
+    Restart(reconnectTask, Reconnect());
+}
+
+Task AssetBundleLoader::Reconnect() {
+    interrupted = true;
+    UnloadFetchedFiles();
+    downloadTask.Stop();
+    if (reconnectAttempts >= reconnectAttemptLimit) co_return co_await GiveUp();
+
+    ++reconnectAttempts;
+    co_await CountDownToReconnect();
+    CloseOverlay();
+    co_await Seconds(0.15f);
+    Restart(downloadTask, DownloadAudioFilesTask());
+}
+
+Task AssetBundleLoader::CountDownToReconnect() {
+    TogglePanel(*reconnectPanel);
+    for (float elapsed = 0; elapsed < COUNTDOWN_SECONDS; elapsed += FrameTime()) {
+        reconnecTtimerText->SetText(std::to_string(COUNTDOWN_SECONDS - static_cast<int>(elapsed)));
+        co_await NextFrame();
+    }
+}
+
+Task AssetBundleLoader::GiveUp() {
+    ShowStatus("UI_ServerBusyTryAgain");
+    co_await Seconds(2);
+    PopUpPanel::instance->ShowPopUp(
+        PopUpPanel::OneButton{.message = "UI_ServerBusyTryAgain", .okCallback = [] { Quit(); }});
+    reconnectAttempts = 0;
+    CloseOverlay();
+}
+
+void AssetBundleLoader::ShowStatus(const std::string& key) {
+    UseLocalizedFont(*feedbackText);
+    feedbackText->SetText(Localized(key));
+}
+
+void AssetBundleLoader::ShowProgress(float progress) {
+    progressImage->fillAmount = progress;
+    downloadProgressText->SetText(
+        fmt::format("{}: {:.1f}%", Localized("UI_DownloadProgress"), progress * 100));
+    downloadSizeText->Owner().SetActive(downloadSize > 0);
+    downloadSizeText->SetText(MegabytesText(downloadSize) + "MB");
+}
+
+void AssetBundleLoader::CloseOverlay() {
+    CloseAllPanels();
+    loaderUIPanel->SetActive(false);
+}
+
+BundleKey AssetBundleLoader::Key() const {
+    return {path, CACHE_VERSION};
+}
+
+}  // namespace audio

@@ -1,0 +1,134 @@
+#include "audio/download/BundleCache.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "audio/Prelude.h"
+#include "formats/Zip.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Sound.h"
+
+namespace audio::BundleCache {
+namespace {
+
+constexpr std::string_view CLIP_EXTENSION = ".ogg";
+constexpr std::size_t LARGEST_CLIP = 16 << 20;
+constexpr std::size_t MOST_ENTRIES = 4096;
+
+/// A frame's share of the work, which takes a few milliseconds.
+constexpr std::size_t BYTES_PER_FRAME = 2 << 20;
+/// Opening a clip, however short, takes about as long as reading this much.
+constexpr std::size_t OPENING_COST = 128 << 10;
+
+std::string Folder() {
+    return Device().files.DataFolder() + "/bundles";
+}
+
+/// By the address's FNV-1a hash, which stays the same from one build to the next.
+std::string FileName(const BundleKey& key) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : key.address) hash = (hash ^ byte) * 0x100000001B3;
+    return fmt::format("{:016x}-{}.zip", hash, key.version);
+}
+
+std::string PathOf(const BundleKey& key) {
+    return Folder() + '/' + FileName(key);
+}
+
+void Discard(const std::string& path) {
+    try {
+        if (Device().files.Exists(path)) Device().files.Delete(path);
+    } catch (const platform::FileError& error) {
+        LogWarning("{}", error.what());
+    }
+}
+
+/// Where a download waits for its check. The file goes with its task, however that ends.
+class Candidate {
+public:
+    explicit Candidate(const BundleKey& key) : path(PathOf(key) + ".unchecked") { Discard(path); }
+    Candidate(const Candidate&) = delete;
+    Candidate& operator=(const Candidate&) = delete;
+    ~Candidate() { Discard(path); }
+
+    const std::string path;
+};
+
+Task WriteBody(std::string path, std::shared_ptr<platform::HttpExchange> download) {
+    Device().files.CreateFolder(Folder());
+    const std::string_view body = download->Response().body;
+    for (std::size_t written = 0; written < body.size(); written += BYTES_PER_FRAME) {
+        Device().files.Append(path, body.substr(written, BYTES_PER_FRAME));
+        co_await NextFrame();
+    }
+}
+
+/// Throws unless there are clips, and each one is within the limits, matches its checksum and opens.
+TaskOf<Clips> OpenClips(std::string path) {
+    const auto archive = formats::ZipReader::OfFile(path);
+    const std::vector<std::string> names = archive.Names();
+    if (names.size() > MOST_ENTRIES) throw std::runtime_error("It has too many entries");
+
+    Clips clips;
+    std::size_t room = LARGEST_BUNDLE;
+    std::size_t workInFrame = 0;
+    for (const std::string& name : names) {
+        if (!name.ends_with(CLIP_EXTENSION)) continue;
+        std::string bytes = archive.Read(name, std::min(room, LARGEST_CLIP));
+        room -= bytes.size();
+        workInFrame += bytes.size() + OPENING_COST;
+        const std::string clipName = name.substr(0, name.size() - CLIP_EXTENSION.size());
+        clips.push_back(Device().sound.OpenClip(clipName, std::move(bytes)));
+        if (workInFrame < BYTES_PER_FRAME) continue;
+        workInFrame = 0;
+        co_await NextFrame();
+    }
+    if (clips.empty()) throw std::runtime_error("It has no clips");
+    co_return clips;
+}
+
+}  // namespace
+
+bool IsCached(const BundleKey& key) {
+    return Device().files.Exists(PathOf(key));
+}
+
+TaskOf<Clips> Load(BundleKey key) {
+    const std::string path = PathOf(key);
+    try {
+        co_return co_await OpenClips(path);
+    } catch (const std::runtime_error& error) {
+        LogWarning("Evicted the cached bundle of {}: {}", key.address, error.what());
+    }
+    Discard(path);
+    co_return Clips();
+}
+
+TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> download) {
+    const Candidate candidate(key);
+    try {
+        co_await WriteBody(candidate.path, download);
+        download.reset();
+        Clips clips = co_await OpenClips(candidate.path);
+        Device().files.Move(candidate.path, PathOf(key));
+        co_return clips;
+    } catch (const std::runtime_error& error) {
+        LogWarning("Refused the bundle from {}: {}", key.address, error.what());
+    }
+    co_return Clips();
+}
+
+void ClearAllBut(const BundleKey& spared) {
+    try {
+        for (const std::string& name : Device().files.List(Folder())) {
+            if (!name.starts_with(FileName(spared))) Discard(Folder() + '/' + name);
+        }
+    } catch (const platform::FileError& error) {
+        LogWarning("{}", error.what());
+    }
+}
+
+}  // namespace audio::BundleCache

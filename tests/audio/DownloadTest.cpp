@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "audio/download/DownloadSize.h"
+#include "audio/download/Playback.h"
+#include "formats/Zip.h"
+#include "platform/Files.h"
+#include "support/Account.h"
+#include "support/PopUps.h"
+#include "support/Sounds.h"
+
+namespace audio {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* BUNDLE_NAME = "maruva_a_1_4";
+
+std::string Stored(const std::vector<formats::ZipEntry>& entries) {
+    return formats::WriteZip(entries, {.compression = formats::ZipCompression::Stored});
+}
+
+std::string GoodBundle() {
+    const std::string tone = support::ToneOgg(1);
+    return Stored({{"Surf.ogg", tone}, {"notes.txt", "no clip"}, {"Bell.ogg", tone}});
+}
+
+class Download : public testing::Test, public support::Stage {
+protected:
+    Download() : Stage(support::AccountOptions()) {
+        Build();
+        device.server.OfferContent(BUNDLE_NAME, GoodBundle());
+    }
+
+    using Stage::Run;
+
+    void Build() {
+        support::AddProfile(*this);
+        popUp = support::AddPopUpPanel(*this);
+        loader = Add<AssetBundleLoader>([](AssetBundleLoader& added) {
+            Object& overlay = added.Owner().AddChild("Overlay");
+            added.loaderUIPanel = overlay;
+            added.parentPanel = {added.downloadPanel = overlay.AddChild("Progress"),
+                                 added.pleaseWaitPanel = overlay.AddChild("Wait"),
+                                 added.reconnectPanel = overlay.AddChild("Reconnect")};
+            added.progressImage = overlay.AddChild("Bar").Add<Image>();
+            for (Ref<Label>* label : {&added.feedbackText, &added.downloadProgressText,
+                                      &added.downloadSizeText, &added.reconnecTtimerText}) {
+                *label = overlay.AddChild("Label").Add<Label>();
+            }
+        });
+        completions = 0;
+        AssetBundleLoader::OnDownloadComplete.Add(*loader, [this] { ++completions; });
+    }
+
+    void Launch() {
+        Relaunch();
+        Build();
+        loader->DownloadAudioFiles();
+        Run(1.5s);
+    }
+
+    void LaunchAndAccept() {
+        Launch();
+        ASSERT_TRUE(popUp->twoButtonOptions->IsActive());
+        popUp->yesButton->onClick.Raise();
+        Run(0.5s);
+    }
+
+    std::string Folder() { return Device().files.DataFolder() + "/bundles/"; }
+    std::vector<std::string> Cached() { return Device().files.List(Folder()); }
+
+    Ref<PopUpPanel> popUp;
+    Ref<AssetBundleLoader> loader;
+    int completions = 0;
+};
+
+TEST_F(Download, TheNextLaunchTakesTheClipsFromTheCacheWithoutAQuestionOrARequest) {
+    LaunchAndAccept();
+    EXPECT_EQ(completions, 1);
+    const std::size_t requests = device.network.Records().size();
+
+    Launch();
+    loader->DownloadAudioFiles();
+    Run(1s);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(popUp->ShowCount(), 0);
+    EXPECT_EQ(device.network.Records().size(), requests);
+    ASSERT_THAT(loader->audioClips, SizeIs(2));
+    EXPECT_THAT(loader->FetchAudioFiles({"Bell", "bell", "Surf"}),
+                ElementsAre(loader->audioClips[1], nullptr, loader->audioClips[0]));
+}
+
+TEST_F(Download, ABadBundleIsNeitherKeptNorReportedAndCountsAsAnAttempt) {
+    const std::string good = GoodBundle();
+    const std::string tone = support::ToneOgg(1);
+    std::string flipped = good;
+    flipped[tone.size() / 2] ^= 1;
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 40)},
+        {"wrong checksum", flipped},
+        {"no clips", Stored({{"notes.txt", "no clip"}})},
+        {"a clip that does not open", Stored({{"Surf.ogg", tone}, {"Bell.ogg", "no sound"}})},
+        {"a clip that is too large", formats::WriteZip({{"Surf.ogg", tone + std::string(17 << 20, '\0')}})},
+    };
+    for (const auto& [fault, bytes] : cases) {
+        SCOPED_TRACE(fault);
+        device.server.OfferContent(BUNDLE_NAME, bytes);
+        LaunchAndAccept();
+        EXPECT_TRUE(loader->reconnectPanel->IsActive());
+        EXPECT_FALSE(loader->filesDownloaded || loader->HasClips());
+        EXPECT_EQ(completions, 0);
+        EXPECT_THAT(Cached(), IsEmpty());
+    }
+
+    device.server.OfferContent(BUNDLE_NAME, good);
+    Run(6s);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(loader->loaderUIPanel->IsActive());
+}
+
+TEST_F(Download, ADamagedCachedBundleIsEvictedAndFetchedAnew) {
+    LaunchAndAccept();
+    Device().files.Replace(Folder() + Cached().at(0), GoodBundle().substr(0, 1000));
+    Launch();
+    EXPECT_EQ(completions, 0);
+    EXPECT_THAT(Cached(), IsEmpty());
+
+    popUp->yesButton->onClick.Raise();
+    Run(1s);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {
+    LaunchAndAccept();
+    const std::vector<std::string> loaded = Cached();
+    ASSERT_THAT(loaded, SizeIs(1));
+    Device().files.Replace(Folder() + "0123456789abcdef-1.zip", GoodBundle());
+    loader->UnloadFetchedFiles();
+    EXPECT_EQ(Cached(), loaded);
+
+    const std::string address = Profile::instance->AssetBundleUrl() + BUNDLE_NAME;
+    EXPECT_TRUE(BundleCache::IsCached({address, 1}));
+    EXPECT_FALSE(BundleCache::IsCached({address, 2}));
+    EXPECT_FALSE(BundleCache::IsCached({address + "_1", 1}));
+}
+
+TEST_F(Download, ALargeBundleIsCheckedOverManyFramesAndLeavesNothingWhenTheAppEndsMeanwhile) {
+    const std::string tone = support::ToneOgg(1);
+    std::vector<formats::ZipEntry> entries;
+    for (int i = 0; i < 600; ++i) entries.push_back({std::to_string(i) + ".ogg", tone});
+    device.server.OfferContent(BUNDLE_NAME, Stored(entries));
+    LaunchAndAccept();
+    EXPECT_TRUE(loader->pleaseWaitPanel->IsActive());
+    loader->ClearCache();
+    EXPECT_THAT(Cached(), SizeIs(1));
+
+    Relaunch();
+    EXPECT_THAT(Cached(), IsEmpty());
+}
+
+TEST_F(Download, PlaybackClosesItsPanelAndStepsThroughTheClipsInARing) {
+    auto& playback = Add<Playback>([&](Playback& added) {
+        added.loader = loader;
+        added.source = Device().sound.MakeSource();
+        added.closeButton = added.Owner().AddChild("Close").Add<Button>();
+        added.feedbackText = added.Owner().AddChild("Feedback").Add<Label>();
+    });
+    int closings = 0;
+    playback.closeButton->onClick.Add(playback, [&] { ++closings; });
+    playback.NextSound();
+    loader->DownloadAudioFiles();
+    Run(1.5s);
+    popUp->yesButton->onClick.Raise();
+    Run(2s);
+    EXPECT_EQ(closings, 1);
+
+    playback.PreviousSound();
+    EXPECT_EQ(playback.source->Clip()->Name(), "Bell");
+    playback.NextSound();
+    EXPECT_EQ(playback.source->Clip()->Name(), "Surf");
+    EXPECT_TRUE(playback.source->IsPlaying());
+}
+
+TEST(DownloadSize, TheQuestionShowsTheSizeOrDropsItsBrackets) {
+    const struct {
+        const char* question;
+        float megabytes;
+        const char* expected;
+    } cases[] = {
+        {"Audio (@ MB) now?", 12.345678f, "Audio (12.35 MB) now?"},
+        {"@", 1234.5f, "1,234.50"},
+        {"Audio (@ MB) now?", -1, "Audio now?"},
+        {"音声、(@MB)、今", 0, "音声 今"},
+        {"(@ MB)", -1, " "},
+        {"Audio) now (?", -1, "Audio) now (?"},
+    };
+    for (const auto& [question, megabytes, expected] : cases)
+        EXPECT_EQ(WithSize(question, megabytes), expected);
+}
+
+}  // namespace
+}  // namespace audio
