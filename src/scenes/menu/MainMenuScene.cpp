@@ -1,5 +1,6 @@
 #include "scenes/menu/MainMenuScene.h"
 
+#include "audio/effects/EFXManager.h"
 #include "scenes/account/LoginScreen.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Palette.h"
@@ -37,6 +38,8 @@ void BuildMainMenuScene(Object& scene, const platform::BuildSettings& settings) 
         BuildHeadbandTab(menu);
         menu.switcher.accountPanel = BuildAccountTab(menu);
         HandToSwitcher(menu);
+        menu.tabBar.onClearEffectRecords.Add(*audio::EFXManager::instance,
+                                             &audio::EFXManager::clearEffectSoundPlayer);
 
         menu.switcher.connectToKelviruneQuestion = BuildHeadbandQuestion(canvas, menu.switcher);
         BuildLoginScreen(canvas, menu.switcher, settings.legalLinks);

@@ -4,6 +4,9 @@
 #include "account/session/Profile.h"
 #include "account/update/VersionCheck.h"
 #include "account/update/VersionLabels.h"
+#include "audio/channels/BGMManager.h"
+#include "audio/channels/SFXManager.h"
+#include "audio/sequences/SequenceManager.h"
 #include "foundation/android/ForceAskPermission.h"
 #include "foundation/palettes/UIReference.h"
 #include "foundation/saveddata/LocalDataSystem.h"
@@ -75,6 +78,23 @@ void AddHeadsetLink(Object& root, const platform::BuildSettings& settings, accou
         .actionAfterAskAllPermission.Add(link, &BKV_Manager::Init);
 }
 
+void AddAudio(Object& root) {
+    AddService<audio::EFXManager>(root, "Effects").loader = TextAsset::Load("audio/Effects.csv");
+
+    // Music, ambience and beats each overlap their own next part, and may outlast their session.
+    auto& music = AddService<audio::BGMManager>(root, "Music");
+    music.loader = TextAsset::Load("audio/MusicList.csv");
+    music.BGMAudioChannels = 12;
+
+    auto& sounds = AddService<audio::SFXManager>(root, "Sounds");
+    sounds.loader = TextAsset::Load("audio/SoundList.csv");
+    sounds.SFXAudioChannels = 8;
+
+    auto& sequences = AddService<audio::SequenceManager>(root, "Sequences");
+    sequences.loader = TextAsset::Load("audio/Sequences.csv");
+    sequences.sequenceChannels = 8;
+}
+
 }  // namespace
 
 Object& BuildPersistentRoot(Object& scene, const platform::BuildSettings& settings) {
@@ -84,6 +104,7 @@ Object& BuildPersistentRoot(Object& scene, const platform::BuildSettings& settin
         account::Profile& profile = AddAccount(root, settings);
         AddTexts(root, profile);
         AddHeadsetLink(root, settings, profile);
+        AddAudio(root);
     });
 }
 
