@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/download/DownloadSize.h"
+#include "audio/download/ExerciseBlocker.h"
 #include "audio/download/Playback.h"
 #include "formats/Zip.h"
 #include "platform/Files.h"
@@ -160,6 +161,21 @@ TEST_F(Download, ALargeBundleIsCheckedOverManyFramesAndLeavesNothingWhenTheAppEn
 
     Relaunch();
     EXPECT_THAT(Cached(), IsEmpty());
+}
+
+TEST_F(Download, TheCoverOffersTheRetryAgainAfterAnotherPopUpTookItsPlace) {
+    auto& cover = Add<ExerciseBlocker>();
+    cover.CheckIfBlock();
+    Run(1s);
+    popUp->ShowPopUp("Something else");
+    Run(1s);
+    EXPECT_TRUE(popUp->GetPopupStatus());
+    popUp->HidePopUp();
+    Run(1s);
+
+    cover.CheckIfBlock();
+    Run(1s);
+    EXPECT_TRUE(popUp->GetPopupStatus());
 }
 
 TEST_F(Download, PlaybackClosesItsPanelAndStepsThroughTheClipsInARing) {

@@ -9,6 +9,10 @@ PopUpPanel* OpenPanel() {
     return panel && panel->Owner().IsActive() ? panel : nullptr;
 }
 
+bool IsLatestOn(const PopUpPanel* panel, int showCount) {
+    return panel && panel == OpenPanel() && panel->ShowCount() == showCount;
+}
+
 }  // namespace
 
 void ShowNotice(const std::string& message) {
@@ -36,7 +40,11 @@ void BusyNotice::TakeOver() {
 
 void BusyNotice::Hide() {
     const PopUpPanel* shownOn = std::exchange(panel, nullptr).Get();
-    if (shownOn && shownOn == OpenPanel() && shownOn->ShowCount() == showCount) OpenPanel()->HidePopUp();
+    if (IsLatestOn(shownOn, showCount)) OpenPanel()->HidePopUp();
+}
+
+bool BusyNotice::IsShowing() const {
+    return IsLatestOn(panel.Get(), showCount) && IsNoticeShowing();
 }
 
 }  // namespace account

@@ -28,6 +28,8 @@ public:
 
     void Show(const std::string& message);
     void Hide();
+    /// False once it is hidden, or another pop-up has replaced it.
+    bool IsShowing() const;
 
 private:
     void TakeOver();

@@ -55,6 +55,7 @@ void ExerciseBlocker::BlockExercise() {
 }
 
 /// The offer waits for any other pop-up to go. It goes with this task, as it does not close itself.
+/// Once another pop-up has replaced it, a tap on the cover makes it anew.
 Task ExerciseBlocker::OfferRetry() {
     co_await Until([] { return !IsNoticeShowing(); });
     PopUpPanel::instance->ShowPopUp(PopUpPanel::OneButton{.message = "Popup_DownloadAllFiles",
@@ -63,7 +64,7 @@ Task ExerciseBlocker::OfferRetry() {
                                                           .hideAfter = false,
                                                           .buttonText = "Btn_Retry"});
     const BusyNotice offer;
-    co_await Until([] { return AssetBundleLoader::Instance->IsDownloading(); });
+    co_await Until([&] { return !offer.IsShowing() || AssetBundleLoader::Instance->IsDownloading(); });
 }
 
 Task ExerciseBlocker::DownloadOnceReachable() {
