@@ -136,6 +136,7 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
         if (key == Key::Back && IsRepeat(*event)) return;
         events.Post(platform::KeyEvent{*key, event->modifiers().testFlag(Qt::ShiftModifier)});
     } else if (TypesText(*event)) {
+        if (event->key() == Qt::Key_Z && !IsRepeat(*event)) events.Post(platform::KeyEvent{Key::Z});
         events.Post(platform::TextEvent{event->text().toStdString()});
     }
 }

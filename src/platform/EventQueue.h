@@ -24,7 +24,23 @@ struct WheelEvent {
     Vec2 notches;
 };
 
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste };
+/// Z is reported as well as the text that it types.
+enum class Key {
+    Back,
+    Enter,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
+    Z
+};
 
 struct KeyEvent {
     Key key = Key::Back;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audio/Prelude.h"
+#include "exercises/Prelude.h"
 
 namespace scenes {
 
-using namespace audio;
+using namespace exercises;
 
 }  // namespace scenes

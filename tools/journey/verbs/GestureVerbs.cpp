@@ -17,11 +17,19 @@ constexpr float SWIPE_LENGTH = 160;
 constexpr std::pair<std::string_view, Vec2> DIRECTIONS[] = {
     {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
 
-constexpr std::pair<std::string_view, Key> KEYS[] = {
-    {"enter", Key::Enter},   {"tab", Key::Tab},   {"backspace", Key::Backspace},
-    {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
-    {"home", Key::Home},     {"end", Key::End},   {"select-all", Key::SelectAll},
-    {"copy", Key::Copy},     {"cut", Key::Cut},   {"paste", Key::Paste}};
+constexpr std::pair<std::string_view, Key> KEYS[] = {{"enter", Key::Enter},
+                                                     {"tab", Key::Tab},
+                                                     {"backspace", Key::Backspace},
+                                                     {"delete", Key::Delete},
+                                                     {"left", Key::Left},
+                                                     {"right", Key::Right},
+                                                     {"home", Key::Home},
+                                                     {"end", Key::End},
+                                                     {"select-all", Key::SelectAll},
+                                                     {"copy", Key::Copy},
+                                                     {"cut", Key::Cut},
+                                                     {"paste", Key::Paste},
+                                                     {"z", Key::Z}};
 
 void Tap(Journey& journey, const Words& words) {
     journey.Tap(AimAt(journey, words[0], Touch::Press));

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "audio/Prelude.h"
+
+namespace exercises {
+
+using namespace audio;
+
+}  // namespace exercises
