@@ -15,6 +15,7 @@ Device::Device(std::shared_ptr<desktop::QtSession> session, const std::string& d
       settings(WithEmbeddedServer(settings, server)),
       facts(std::move(facts)),
       pictures(files.AppFolder() + "/assets"),
+      videos(files.AppFolder() + "/content/videos"),
       phone(settings.phone, events),
       headband(settings.headband, phone) {
     if (!settings.systemLanguage.empty()) this->facts.systemLanguage = settings.systemLanguage;
@@ -54,6 +55,7 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Sound& s
             .systemBars = phone.systemBars,
             .typesetter = typesetter,
             .pictures = pictures,
+            .videos = videos,
             .sound = sound,
             .files = files,
             .preferences = preferences,

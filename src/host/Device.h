@@ -8,6 +8,7 @@
 #include "desktop/QtPictures.h"
 #include "desktop/QtSession.h"
 #include "desktop/QtTypesetter.h"
+#include "desktop/video/VideoFiles.h"
 #include "host/Settings.h"
 #include "platform/DeviceFacts.h"
 #include "platform/EventQueue.h"
@@ -34,6 +35,7 @@ public:
     desktop::FilePreferences preferences{files};
     desktop::QtTypesetter typesetter;
     desktop::QtPictures pictures;
+    desktop::VideoFiles videos;
     standins::Phone phone;
     standins::Headband headband;
 

@@ -18,6 +18,7 @@ class Screen;
 class Sound;
 class SystemBars;
 class Typesetter;
+class Videos;
 class Window;
 struct DeviceFacts;
 
@@ -30,6 +31,7 @@ struct Platform {
     SystemBars& systemBars;
     Typesetter& typesetter;
     Pictures& pictures;
+    Videos& videos;
     Sound& sound;
     Files& files;
     Preferences& preferences;

@@ -20,4 +20,7 @@ public:
     void Paint(const Painter& painter) const override;
 };
 
+/// Fits the sprite, if there is one, to the painter's rectangle.
+void PaintSprite(Painter painter, const Sprite& sprite, Image::Fit fit, Color tint);
+
 }  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+
+#include "desktop/video/VideoDecoder.h"
+#include "platform/Pictures.h"
+
+namespace desktop {
+
+/// A still that remembers the last size it was asked for, since several pictures are blended from it.
+class ScalableStill {
+public:
+    explicit ScalableStill(Still still) : original(still), scaled(std::move(still)) {}
+
+    platform::Vec2 Size() const { return {original.width, original.height}; }
+    const Still& At(QSize size);
+
+private:
+    Still original;
+    Still scaled;
+};
+
+/// A moment between two frames of a clip. It stays in their colour space until a canvas knows which pixels
+/// it needs.
+class VideoPicture final : public platform::Picture {
+public:
+    /// `progress` runs from 0, all of the earlier frame, to 1.
+    VideoPicture(std::shared_ptr<ScalableStill> earlier, std::shared_ptr<ScalableStill> later,
+                 double progress)
+        : earlier(std::move(earlier)), later(std::move(later)), progress(progress) {}
+
+    platform::Vec2 Size() const override { return earlier->Size(); }
+
+    /// Gives `part` of the picture as it looks at `size`, in strips that fit the processor's cache. A strip
+    /// may reach beyond the part, and its pixels last only for the call.
+    void Render(QSize size, QRect part, const std::function<void(QPoint, const QImage&)>& onStrip) const;
+
+private:
+    std::shared_ptr<ScalableStill> earlier;
+    std::shared_ptr<ScalableStill> later;
+    double progress;
+};
+
+}  // namespace desktop
