@@ -9,4 +9,12 @@ bool Tick::Advance(float seconds) {
     return true;
 }
 
+Task RunEvery(float periodSeconds, std::function<bool()> runs, Action step) {
+    Tick tick(periodSeconds);
+    while (true) {
+        co_await NextFrame();
+        if (runs() && tick.Advance(FrameTime())) step();
+    }
+}
+
 }  // namespace exercises

@@ -7,6 +7,7 @@
 #include "audio/channels/BGMManager.h"
 #include "audio/channels/SFXManager.h"
 #include "audio/sequences/SequenceManager.h"
+#include "exercises/session/ExerciseTracker.h"
 #include "foundation/android/ForceAskPermission.h"
 #include "foundation/palettes/UIReference.h"
 #include "foundation/saveddata/LocalDataSystem.h"
@@ -105,6 +106,7 @@ Object& BuildPersistentRoot(Object& scene, const platform::BuildSettings& settin
         AddTexts(root, profile);
         AddHeadsetLink(root, settings, profile);
         AddAudio(root);
+        AddService<ExerciseTracker>(root, "ExerciseTracker");
     });
 }
 

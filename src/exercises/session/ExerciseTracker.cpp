@@ -1,0 +1,88 @@
+#include "exercises/session/ExerciseTracker.h"
+
+#include "account/session/Profile.h"
+#include "account/store/SaveLoadManager.h"
+#include "engine/scene/Singleton.h"
+#include "foundation/helpers/SystemHelper.h"
+#include "headset/link/BKV_Manager.h"
+#include "headset/link/Generation.h"
+#include "platform/DeviceFacts.h"
+
+namespace exercises {
+namespace {
+
+std::string TimeStamp() {
+    return SystemHelper::DateTimeToString(Device().clock.UtcNow());
+}
+
+Task Upload(const std::shared_ptr<ExerciseRecord>& record) {
+    if (auto classic = std::dynamic_pointer_cast<ClassicExerciseRecord>(record)) {
+        return Profile::instance->UploadClassicExerciseRecordsTask(std::move(classic));
+    }
+    return Profile::instance->UploadBrainTrackerExerciseRecordsTask(
+        std::dynamic_pointer_cast<BrainTrackerExerciseRecord>(record));
+}
+
+}  // namespace
+
+void ExerciseTracker::OnCreate() {
+    KeepFirstCopy(instance, *this);
+}
+
+void ExerciseTracker::StartExerciseEvent(std::string exerciseMethod, std::string exerciseMode, int number) {
+    startTime = TimeStamp();
+    method = std::move(exerciseMethod);
+    mode = std::move(exerciseMode);
+    exerciseNumber = number;
+    kelviruneVersion = "NO_KELVIRUNE";
+    kelviruneMCUID.clear();
+    isWithKelvirune = BKV_Manager::instance->IsLinkReady();
+    if (isWithKelvirune) ReadHeadsetIdentity();
+}
+
+void ExerciseTracker::EndExerciseEvent(std::shared_ptr<ExerciseRecord> record) {
+    endTime = TimeStamp();
+    if (isWithKelvirunePost) ReadHeadsetIdentity();
+    Stamp(*record);
+    LogDebug("Finished {} {} ({}): {} s, from {} to {}, {}", method, exerciseNumber, mode, record->duration,
+             startTime, endTime, kelviruneVersion);
+    Start(SaveRecord(std::move(record)));
+}
+
+void ExerciseTracker::ReadHeadsetIdentity() {
+    const BKV_Manager& link = *BKV_Manager::instance;
+    kelviruneVersion = IsSecondGeneration(link.GetConnectedKVVersion()) ? "KELVIRUNE2" : "KELVIRUNE1";
+    // A headband that is lost during the last survey takes its id with it.
+    if (std::string id = link.GetConnectedKVMCUID(); !id.empty()) kelviruneMCUID = std::move(id);
+}
+
+void ExerciseTracker::Stamp(ExerciseRecord& record) const {
+    record.startTime = startTime;
+    record.endTime = endTime;
+    record.deviceModel = Device().facts.model;
+    record.deviceName = Device().facts.name;
+    record.deviceType = Device().facts.type;
+    record.devicePlatform = "ANDROID";
+    record.kelviruneVersion = kelviruneVersion;
+    record.kelviruneMCUID = kelviruneMCUID;
+    if (auto* classic = dynamic_cast<ClassicExerciseRecord*>(&record)) {
+        classic->method = method;
+        classic->mode = mode;
+        classic->exerciseNumber = exerciseNumber;
+        classic->isWithKelvirune = HadHeadset();
+    }
+}
+
+Task ExerciseTracker::SaveRecord(std::shared_ptr<ExerciseRecord> record) {
+    record->uploadTime = TimeStamp();
+    SaveLoadManager::AddExerciseRecord(record, UploadStatus::Pending);
+    // Before the upload as well, so that neither a crash nor a request that hangs can lose the session.
+    SaveLoadManager::Save();
+
+    Restart(uploadTask, Upload(record));
+    const TaskSlot upload = uploadTask;
+    co_await upload;
+    SaveLoadManager::Save();
+}
+
+}  // namespace exercises
