@@ -9,6 +9,7 @@
 
 #include "desktop/NativeWindow.h"
 #include "desktop/painting/Conversions.h"
+#include "desktop/painting/Thumbnail.h"
 
 namespace desktop {
 namespace {
@@ -64,6 +65,10 @@ void DesktopWindow::Run(std::function<bool(float seconds)> frame) {
 
 platform::Vec2 DesktopWindow::Size() const {
     return FromQt(QSizeF(native->PixelSize()));
+}
+
+platform::Pixels DesktopWindow::Thumbnail(const platform::DisplayList& frame, int width) const {
+    return PaintThumbnail(frame, Size(), width);
 }
 
 platform::Canvas* DesktopWindow::LiveCanvas() {

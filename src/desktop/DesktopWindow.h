@@ -22,6 +22,7 @@ public:
 
     platform::Vec2 Size() const override;
     platform::Canvas* LiveCanvas() override;
+    platform::Pixels Thumbnail(const platform::DisplayList& frame, int width) const override;
     /// When a raster window reaches the screen is up to the desktop's compositor.
     void SetVerticalSync(bool) override {}
     void SetTargetFrameRate(int framesPerSecond) override;

@@ -4,6 +4,7 @@
 
 #include "desktop/painting/Conversions.h"
 #include "desktop/painting/ImageCanvas.h"
+#include "desktop/painting/Thumbnail.h"
 #include "platform/Files.h"
 
 namespace desktop {
@@ -16,6 +17,10 @@ OffscreenWindow::~OffscreenWindow() = default;
 
 platform::Vec2 OffscreenWindow::Size() const {
     return FromQt(QSizeF(canvas->Image().size()));
+}
+
+platform::Pixels OffscreenWindow::Thumbnail(const platform::DisplayList& frame, int width) const {
+    return PaintThumbnail(frame, Size(), width);
 }
 
 void OffscreenWindow::Resize(platform::Vec2 size) {

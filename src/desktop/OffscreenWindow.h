@@ -18,6 +18,7 @@ public:
 
     platform::Vec2 Size() const override;
     platform::Canvas* LiveCanvas() override { return isLive ? &Surface() : nullptr; }
+    platform::Pixels Thumbnail(const platform::DisplayList& frame, int width) const override;
     void SetVerticalSync(bool enabled) override { verticalSync = enabled; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void BeginTextInput(platform::TextInputKind kind, platform::Rect) override { textInput = kind; }

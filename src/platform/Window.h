@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
+#include "platform/Pixels.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
     virtual Vec2 Size() const = 0;
     /// Null while nobody is looking; the engine then spends nothing on drawing.
     virtual Canvas* LiveCanvas() = 0;
+    /// What the window would show of this frame, shrunk to `width` pixels. It works while nobody is looking.
+    virtual Pixels Thumbnail(const DisplayList& frame, int width) const = 0;
 
     virtual void SetVerticalSync(bool enabled) = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;

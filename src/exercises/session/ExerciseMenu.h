@@ -91,7 +91,7 @@ private:
     void ArrangeWithInstructions();
     void Tap();
     Task TimeTouch();
-    void OnButton(const char* name);
+    void OnButton(const char* logLine);
     void ShowPlayButton(bool shown);
     void GlideBars();
     void SoundCrossing();

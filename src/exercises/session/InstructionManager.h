@@ -22,7 +22,7 @@ public:
 
     static inline Ref<InstructionManager> instance;
 
-    /// A box holds a label, or else an image.
+    /// The first label of a box takes the row's text.
     Blueprint textboxTemplate;
     Blueprint textboxStillTemplate;
     /// A box's opacity over its screen time.
@@ -55,16 +55,22 @@ public:
     void SetInstructionAudioSourceID(int channel);
 
 private:
+    /// Two places in `Placeholders`.
+    using Pair = std::array<std::size_t, 2>;
+    static constexpr Pair TEXT_PLACEHOLDERS{0, 1};
+    static constexpr Pair VOICE_PLACEHOLDERS{2, 3};
+
     void OnCreate() override;
 
     void Load(const TextAsset& instructionFile);
-    void Play(const TextAsset& instructionFile, Action onFinished, bool showDarkBG, bool showSkip);
-    Task ShowRows(Action onFinished);
-    Task WaitOutLastRow();
+    Task PlayScript(Action onFinished);
+    Task StartRows();
+    Task WaitOut(float screenTime);
     void ShowBox(const InstructionRow& row);
     Task AnimateBox(Ref<Object> box, float screenTime, bool scrolls);
     void Speak(const std::string& voiceName);
     bool IsSpeaking() const;
+    std::string FillIn(std::string text, Pair pair) const;
     void EaseDarkBGTo(float alpha);
 
     std::vector<InstructionRow> instructionLines;

@@ -22,7 +22,7 @@ struct SessionOverlay {
 /// What opens the menu. An exercise that is played by touch takes the button.
 enum class MenuOpener { TapAnywhere, CornerButton };
 
-/// Give these two the same parent, over the exercise's background. That parent stays inactive until the
+/// Build these two in this order, in one parent over the exercise's background. It stays inactive until the
 /// session begins, which is when the overlay looks for a headband.
 exercises::InstructionManager& BuildInstructions(engine::Object& parent);
 SessionOverlay BuildSessionOverlay(engine::Object& parent, MenuOpener opener = MenuOpener::TapAnywhere);

@@ -1,0 +1,53 @@
+#include "engine/ui/graphics/Box.h"
+#include "scenes/exercise/SessionOverlay.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes {
+namespace {
+
+using exercises::BlinkingUI;
+
+/// Below the clock, and above a page's main button.
+constexpr Insets NOTICE_MARGINS{theme::gutter, theme::gutter, 156, 2 * theme::gutter + theme::buttonHeight};
+
+/// A hidden sheet with a small card at its top or its bottom. It takes no touches.
+Object& Notice(Object& parent, std::string name, Align place, Color mark, const Blueprint& text) {
+    const Stack card{.name = "Card", .padding = Insets::All(theme::cardPadding), .spacing = theme::gap};
+    return Overlay(parent, std::move(name), [&](Object& sheet) {
+        sheet.SetActive(false);
+        sheet.Add<AlphaGroup>();
+        ContentColumn(sheet, [&](Object& page) {
+            Column(page, {.padding = NOTICE_MARGINS, .justify = place, .wish = {.flex = 1}},
+                   [&](Object& area) {
+                       Object& row = Row(area, card, text);
+                       Icon(row, "info", mark).Owner().SetSiblingIndex(0);
+                       Wish(row.Child(1), {.flex = 1});
+                       row.Add<Box>(BoxStyle{.color = theme::card,
+                                             .radius = theme::cardRadius,
+                                             .border = mark.WithAlpha(0.6f),
+                                             .borderWidth = theme::lineWidth});
+                   });
+        });
+    });
+}
+
+}  // namespace
+
+BlinkingUI& BuildDisconnectBanner(Object& parent) {
+    const Object& object = Overlay(parent, "DisconnectBanner", [](Object& sheet) {
+        sheet.Add<exercises::BlurEffect::Foreground>();
+        auto& banner = sheet.Add<BlinkingUI>();
+        banner.parent = Notice(sheet, "Banner", Align::Start, theme::orange, [&](Object& row) {
+            banner.blinkText = Value(row, "Message", theme::cardText);
+        });
+        banner.canvasGroup = banner.parent->Get<AlphaGroup>();
+    });
+    return object.Get<BlinkingUI>();
+}
+
+ToastPrompt& Toast(Object& parent, const std::string& key) {
+    const auto text = [&](Object& row) { Text(row, key, theme::cardText); };
+    return Notice(parent, "Toast", Align::End, theme::accent, text).Add<ToastPrompt>();
+}
+
+}  // namespace scenes
