@@ -46,7 +46,7 @@ void ChosenMark(Object& mark) {
     mark.Add<Box>(
         BoxStyle{.radius = theme::cardRadius, .border = theme::accent, .borderWidth = OUTLINE_WIDTH});
     Object& badge = mark.AddChild("Badge");
-    badge.Transform().Place(anchor::TOP_RIGHT, {BADGE_SIZE, BADGE_SIZE}, {-theme::gap, -theme::gap});
+    badge.Transform().Place(anchor::TOP_LEFT, {BADGE_SIZE, BADGE_SIZE}, {theme::gap, -theme::gap});
     badge.Add<Box>(BoxStyle{theme::accent, Box::ROUND});
     Icon(badge, "tick", theme::onAccent, TICK_SIZE);
 }
