@@ -17,9 +17,9 @@ constexpr float SCROLL_END_HEIGHT = 0.66f;
 /// The share of its screen time that a box takes to appear, and again to go.
 constexpr float FADE_SHARE = 0.14f;
 
-constexpr Color SHADE = theme::scrim.WithAlpha(0.4f);
+constexpr Color SHADE = theme::scrim.WithAlpha(0.35f);
 constexpr Color HALO = theme::scrim.WithAlpha(0.5f);
-constexpr Insets HALO_REACH = Insets::Symmetric(-110, -40);
+constexpr Insets HALO_REACH = Insets::Symmetric(-330, -80);
 
 constexpr float SKIP_WIDTH = 120;
 /// Clear of the bars.

@@ -181,13 +181,13 @@ void BuildMenu(Object& object, MenuOpener opener) {
     auto& menu = object.Add<ExerciseMenu>();
     menu.blurEffect = object.Add<BlurEffect>();
     menu.thisEventTrigger = object.Add<TapTrigger>();
+    EdgeShade(object, anchor::TOP);
+    EdgeShade(object, anchor::BOTTOM);
     if (opener == MenuOpener::TapAnywhere) {
         object.Add<TapSurface>(menu);
     } else {
         BuildCornerButton(object, menu);
     }
-    EdgeShade(object, anchor::TOP);
-    EdgeShade(object, anchor::BOTTOM);
     ContentColumn(object, [&](Object& column) {
         Spacer(column);
         BuildSessionBars(column, menu);
