@@ -7,10 +7,12 @@
 #include "audio/tables/EFXStructure.h"
 #include "audio/tables/SoundSequence.h"
 #include "content/Recipe.h"
-#include "desktop/DiskFiles.h"
+#include "content/Shipped.h"
 
 namespace audio {
 namespace {
+
+using shipped::project;
 
 class ShippedTables : public testing::Test {
 protected:
@@ -29,7 +31,6 @@ protected:
         return CSVParser::parseCSVStringEnum<Track>(project.ReadAsset(asset), TrackNamed<Track>).value();
     }
 
-    desktop::DiskFiles project{PROJECT_FOLDER, PROJECT_FOLDER};
     const std::map<BGM, std::string> music = ReadList<BGM>("audio/MusicList.csv");
     const std::map<SFX, std::string> sounds = ReadList<SFX>("audio/SoundList.csv");
 };

@@ -83,14 +83,14 @@ void Update(platform::Files& disk, const std::string& path, const std::string& b
     if (!disk.Exists(path) || disk.Read(path) != bytes) disk.Replace(path, bytes);
 }
 
+}  // namespace
+
 std::string BundleName(const platform::Files& project) {
     const auto versions = account::BuildVersion::Parse(project.ReadAsset("BuildVersion.txt"));
     if (versions.assetBundleVersion.empty())
         throw std::runtime_error("BuildVersion.txt has no bundle version");
     return "maruva_a_" + versions.assetBundleVersion;
 }
-
-}  // namespace
 
 BundleReport BuildBundle(platform::Files& project, const std::string& buildFolder,
                          const std::vector<Recipe>& recipes) {

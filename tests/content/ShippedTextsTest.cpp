@@ -1,0 +1,110 @@
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "audio/channels/Tracks.h"
+#include "content/Shipped.h"
+#include "exercises/session/InstructionScript.h"
+#include "foundation/localisation/CSVHandler.h"
+
+namespace shipped {
+namespace {
+
+using foundation::Language;
+
+std::vector<foundation::CSVHandler::Row> ReadCsv(const std::string& asset) {
+    return foundation::CSVHandler::CsvToStringArr2D({asset, project.ReadAsset(asset)}, 1);
+}
+
+std::multiset<std::string> EnglishKeys() {
+    std::multiset<std::string> keys;
+    for (const std::string& bank : project.List(PROJECT_FOLDER "/assets/text")) {
+        for (const auto& row : ReadCsv("text/" + bank + "/EN.csv")) keys.insert(row[0]);
+    }
+    keys.erase("");
+    return keys;
+}
+
+/// Every text in quotes in the app's code that has this form, with the file that holds it.
+std::map<std::string, std::string> Literals(const std::string& pattern) {
+    const std::regex quoted('"' + pattern + '"');
+    std::map<std::string, std::string> literals;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(PROJECT_FOLDER "/src")) {
+        if (!file.is_regular_file()) continue;
+        const std::string code = project.Read(file.path());
+        for (std::sregex_iterator match(code.begin(), code.end(), quoted), end; match != end; ++match)
+            literals.emplace(code.substr(match->position() + 1, match->length() - 2), file.path().filename());
+    }
+    EXPECT_FALSE(literals.empty()) << pattern;
+    return literals;
+}
+
+void ForEachScript(const std::function<void(const exercises::InstructionScript&, Language)>& check) {
+    const std::vector<std::string> files = project.List(PROJECT_FOLDER "/assets/scripts");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const std::string text = project.ReadAsset("scripts/" + file);
+        for (const Language language : foundation::LANGUAGES) {
+            SCOPED_TRACE(file + " in " + std::string(LanguageName(language)));
+            check(exercises::ParseInstructionScript(text, language), language);
+        }
+    }
+}
+
+TEST(ShippedTexts, NoKeyHasTwoEnglishTexts) {
+    const auto keys = EnglishKeys();
+    for (const std::string& key : keys) EXPECT_EQ(keys.count(key), 1) << key;
+}
+
+TEST(ShippedTexts, EveryKeyInTheCodeHasAnEnglishText) {
+    const auto keys = EnglishKeys();
+    // The code completes these at run time, as it does whatever ends in an underscore.
+    const std::set<std::string> stems = {"UI_Accept", "UI_Qr"};
+    for (const auto& [key, file] :
+         Literals(R"((?:UI|Btn|Pop[uU]p|Listen\d|MoodRemark|MoodRemarkDesc)_\w*)")) {
+        if (key.ends_with("_Post")) continue;  // the stem of a closing sequence
+        const auto nearest = keys.lower_bound(key);
+        const bool isStem = key.ends_with('_') || stems.contains(key);
+        EXPECT_TRUE(nearest != keys.end() && (isStem ? nearest->starts_with(key) : *nearest == key))
+            << key << " in " << file;
+    }
+}
+
+TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
+    const auto keys = EnglishKeys();
+    std::map<std::string, std::string> spokenKeys;
+    for (const auto& row : ReadCsv("audio/VoiceLines.csv")) spokenKeys[row.front()] = row.back();
+
+    ForEachScript([&](const exercises::InstructionScript& script, Language language) {
+        EXPECT_THAT(script.malformedLines, testing::IsEmpty());
+        EXPECT_FALSE(script.rows.empty());
+        for (const exercises::InstructionRow& row : script.rows) {
+            EXPECT_TRUE(keys.contains(row.textKey)) << row.textKey;
+            if (row.voice.empty()) continue;
+            const std::string_view prefix = audio::VoicePrefix(language);
+            ASSERT_THAT(row.voice, testing::StartsWith(prefix));
+            EXPECT_TRUE(audio::TrackNamed<audio::SFX>(row.voice)) << row.voice;
+            EXPECT_EQ(spokenKeys[row.voice.substr(prefix.size())], row.textKey);
+        }
+    });
+}
+
+TEST(ShippedScripts, EveryVoiceLineEndsBeforeTheNextRow) {
+    ForEachScript([](const exercises::InstructionScript& script, Language language) {
+        const auto& rows = script.rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto clip = Bundle().find(rows[i].voice);
+            if (clip == Bundle().end()) {
+                EXPECT_TRUE(rows[i].voice.empty() || language != Language::EN) << rows[i].voice;
+                continue;
+            }
+            const float room = i + 1 < rows.size() ? rows[i + 1].delay : rows[i].screenTime;
+            EXPECT_LT(clip->second->Length(), room) << rows[i].voice;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace shipped
