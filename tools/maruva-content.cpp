@@ -5,12 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include "content/Bundle.h"
+#include "content/video/Videos.h"
 #include "desktop/DiskFiles.h"
 
 namespace {
 
-void MakeContent(const std::string& projectFolder, const std::string& buildFolder) {
-    desktop::DiskFiles project(buildFolder, projectFolder);
+void MakeAudio(platform::Files& project, const std::string& buildFolder) {
     // The long clips go first, so that the short ones fill the cores at the end.
     std::vector<content::Recipe> recipes = content::SynthesisedClips(project);
     std::ranges::move(content::SpokenClips(project), std::back_inserter(recipes));
@@ -21,13 +21,19 @@ void MakeContent(const std::string& projectFolder, const std::string& buildFolde
                 report.path.c_str(), report.bytes / 1e6);
 }
 
+void MakeVideos(platform::Files& project, const std::string& buildFolder) {
+    const std::size_t made = content::video::BuildVideos(project, buildFolder);
+    if (made > 0) std::printf("Made %zu of the videos\n", made);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string projectFolder;
     std::string buildFolder;
 
-    CLI::App commandLine("Makes Maruva's audio bundle, redoing only what changed.", "maruva-content");
+    CLI::App commandLine("Makes Maruva's audio bundle and videos, redoing only what changed.",
+                         "maruva-content");
     commandLine.add_option("--project", projectFolder, "Holds assets/ and tools/")
         ->required()
         ->check(CLI::ExistingDirectory);
@@ -37,7 +43,9 @@ int main(int argc, char** argv) {
 
     try {
         commandLine.parse(argc, argv);
-        MakeContent(projectFolder, buildFolder);
+        desktop::DiskFiles project(buildFolder, projectFolder);
+        MakeAudio(project, buildFolder);
+        MakeVideos(project, buildFolder);
         return 0;
     } catch (const CLI::CallForHelp& help) {
         return commandLine.exit(help);

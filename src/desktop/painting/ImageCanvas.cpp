@@ -5,15 +5,27 @@
 #include "desktop/painting/ClipScope.h"
 #include "desktop/painting/Conversions.h"
 #include "desktop/painting/ShapePainter.h"
+#include "desktop/video/VideoPicture.h"
 
 namespace desktop {
 namespace {
 
+/// The part of a shape that nothing shows through, which may be empty.
+platform::Rect SolidPart(const platform::Shape& shape) {
+    if (const auto* box = std::get_if<platform::BoxShape>(&shape)) {
+        const bool isOpaque = box->fill.color.a >= 1 && box->fill.fadeTo.value_or(platform::WHITE).a >= 1;
+        if (isOpaque) return box->rect.Grown(-box->radius);
+    } else if (const auto* picture = std::get_if<platform::PictureShape>(&shape)) {
+        if (picture->tint.a >= 1 && dynamic_cast<const VideoPicture*>(picture->picture.get()))
+            return picture->rect;
+    }
+    return {};
+}
+
 /// Whether the command is sure to leave nothing of what was in the area.
 bool Hides(const platform::DrawCommand& command, const QRect& area) {
-    const auto* box = std::get_if<platform::BoxShape>(&command.shape);
-    if (!box || command.opacity < 1 || box->fill.color.a < 1) return false;
-    if (box->fill.fadeTo && box->fill.fadeTo->a < 1) return false;
+    const platform::Rect solid = SolidPart(command.shape);
+    if (solid.IsEmpty() || command.opacity < 1) return false;
     const platform::Affine& transform = command.transform;
     if (transform.xAxis.y != 0 || transform.yAxis.x != 0 || transform.xAxis.x <= 0 || transform.yAxis.y <= 0)
         return false;
@@ -22,8 +34,7 @@ bool Hides(const platform::DrawCommand& command, const QRect& area) {
         return !rect.IsEmpty() && SnapToPixels(ToQt(rect)).contains(area);
     };
     if (command.clip && !covers(command.clip->rect.Grown(-command.clip->radius))) return false;
-    const platform::Rect solid = box->rect.Grown(-box->radius);
-    return !solid.IsEmpty() && covers(transform.Map(solid));
+    return covers(transform.Map(solid));
 }
 
 /// The commands that show in the area, back to front.

@@ -9,6 +9,7 @@
 #include "desktop/painting/PixelPicture.h"
 #include "desktop/painting/ShapedText.h"
 #include "desktop/painting/SvgPicture.h"
+#include "desktop/video/VideoPicture.h"
 
 namespace desktop {
 namespace {
@@ -129,6 +130,8 @@ void ShapePainter::Draw(const platform::PictureShape& shape) {
     painter.setOpacity(painter.opacity() * shape.tint.a);
     if (const auto* pixels = dynamic_cast<const PixelPicture*>(shape.picture.get()))
         return DrawPixels(shape, pixels->View());
+    if (const auto* video = dynamic_cast<const VideoPicture*>(shape.picture.get()))
+        return DrawVideo(shape, *video);
 
     const auto& picture = dynamic_cast<const SvgPicture&>(*shape.picture);
     const QSizeF size = SizeInPixels(shape.rect);
@@ -145,6 +148,21 @@ void ShapePainter::Draw(const platform::PictureShape& shape) {
 void ShapePainter::DrawPixels(const platform::PictureShape& shape, const QImage& pixels) {
     const QColor tint = ToQt(shape.tint.WithAlpha(1));
     painter.drawImage(ToQt(shape.rect), tint == Qt::white ? pixels : Tinted(pixels, tint.rgb()));
+}
+
+void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPicture& video) {
+    const QSizeF size = SizeInPixels(shape.rect);
+    if (!IsUpright() || !FitsARaster(size)) return DrawPixels(shape, video.Whole());
+
+    const QColor tint = ToQt(shape.tint.WithAlpha(1));
+    const QRect target = SnapToPixels(transform.mapRect(ToQt(shape.rect)));
+    painter.resetTransform();
+    const QRect needed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target;
+    video.Render(target.size(), needed.translated(-target.topLeft()),
+                 [&](QPoint corner, const QImage& strip) {
+                     painter.drawImage(target.topLeft() + corner,
+                                       tint == Qt::white ? strip : Tinted(strip, tint.rgb()));
+                 });
 }
 
 void ShapePainter::Draw(const platform::TextShape& text) {

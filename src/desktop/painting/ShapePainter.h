@@ -7,6 +7,8 @@
 
 namespace desktop {
 
+class VideoPicture;
+
 /// The nearest rectangle of whole pixels.
 QRect SnapToPixels(const QRectF& rect);
 
@@ -30,6 +32,7 @@ private:
     void DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect, qreal radius,
                  qreal borderWidth);
     void DrawPixels(const platform::PictureShape& shape, const QImage& pixels);
+    void DrawVideo(const platform::PictureShape& shape, const VideoPicture& video);
     QBrush UprightBrush(const platform::BoxShape& box, const QRect& pixels);
     bool IsUpright() const;
     QSizeF SizeInPixels(const platform::Rect& rect) const;

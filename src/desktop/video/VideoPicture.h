@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "desktop/video/VideoDecoder.h"
 #include "platform/Pictures.h"
@@ -34,6 +35,8 @@ public:
     /// Gives `part` of the picture as it looks at `size`, in strips that fit the processor's cache. A strip
     /// may reach beyond the part, and its pixels last only for the call.
     void Render(QSize size, QRect part, const std::function<void(QPoint, const QImage&)>& onStrip) const;
+    /// All of it, at its own size.
+    QImage Whole() const;
 
 private:
     std::shared_ptr<ScalableStill> earlier;

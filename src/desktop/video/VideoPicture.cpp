@@ -1,0 +1,101 @@
+#include "desktop/video/VideoPicture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <libyuv/convert_argb.h>
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale.h>
+
+namespace desktop {
+namespace {
+
+constexpr int PLANES = 3;
+constexpr int STRIP_HEIGHT = 32;
+
+/// A length in pixels, as the plane measures it.
+int In(int plane, int length) {
+    return plane == 0 ? length : (length + 1) / 2;
+}
+
+/// Planes that are yet to be written.
+struct BlankStill {
+    explicit BlankStill(QSize size) : still{.width = size.width(), .height = size.height()} {
+        const auto bytesOf = [&](int plane) { return In(plane, size.width()) * In(plane, size.height()); };
+        auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(bytesOf(0) + 2 * bytesOf(1));
+        std::uint8_t* next = storage.get();
+        for (int plane = 0; plane < PLANES; next += bytesOf(plane++)) {
+            still.planes[plane] = planes[plane] = next;
+            still.strides[plane] = In(plane, size.width());
+        }
+        still.storage = std::shared_ptr<std::uint8_t[]>(std::move(storage));
+    }
+
+    Still still;
+    std::array<std::uint8_t*, PLANES> planes;
+};
+
+Still Scaled(const Still& source, QSize size) {
+    const BlankStill target(size);
+    for (int plane = 0; plane < PLANES; ++plane) {
+        libyuv::ScalePlane(source.planes[plane], source.strides[plane], In(plane, source.width),
+                           In(plane, source.height), target.planes[plane], target.still.strides[plane],
+                           In(plane, size.width()), In(plane, size.height()), libyuv::kFilterBilinear);
+    }
+    return target.still;
+}
+
+/// `part` begins on even coordinates.
+void Blend(const Still& from, const Still& to, double progress, QRect part, const BlankStill& target) {
+    const int share = std::clamp(static_cast<int>(progress * 256), 0, 255);
+    for (int plane = 0; plane < PLANES; ++plane) {
+        const auto corner = [&](const Still& still) {
+            return still.planes[plane] + In(plane, part.y()) * still.strides[plane] + In(plane, part.x());
+        };
+        libyuv::InterpolatePlane(corner(from), from.strides[plane], corner(to), to.strides[plane],
+                                 target.planes[plane], target.still.strides[plane], In(plane, part.width()),
+                                 In(plane, part.height()), share);
+    }
+}
+
+void Convert(const Still& still, QImage& target) {
+    libyuv::J420ToARGB(still.planes[0], still.strides[0], still.planes[1], still.strides[1], still.planes[2],
+                       still.strides[2], target.bits(), static_cast<int>(target.bytesPerLine()),
+                       target.width(), target.height());
+}
+
+}  // namespace
+
+const Still& ScalableStill::At(QSize size) {
+    if (size != QSize(scaled.width, scaled.height)) scaled = Scaled(original, size);
+    return scaled;
+}
+
+void VideoPicture::Render(QSize size, QRect part,
+                          const std::function<void(QPoint, const QImage&)>& onStrip) const {
+    part &= QRect({}, size);
+    if (part.isEmpty()) return;
+    part.setTopLeft({part.x() & ~1, part.y() & ~1});
+
+    const Still& from = earlier->At(size);
+    const Still& to = later->At(size);
+    const BlankStill blended({part.width(), STRIP_HEIGHT});
+    QImage pixels;
+    for (int y = part.top(); y <= part.bottom(); y += STRIP_HEIGHT) {
+        const QRect strip = part & QRect(part.x(), y, part.width(), STRIP_HEIGHT);
+        if (pixels.size() != strip.size()) pixels = QImage(strip.size(), QImage::Format_RGB32);
+        Blend(from, to, progress, strip, blended);
+        Convert(blended.still, pixels);
+        onStrip(strip.topLeft(), pixels);
+    }
+}
+
+QImage VideoPicture::Whole() const {
+    QImage image(QSizeF(Size().x, Size().y).toSize(), QImage::Format_RGB32);
+    const BlankStill blended(image.size());
+    Blend(earlier->At(image.size()), later->At(image.size()), progress, image.rect(), blended);
+    Convert(blended.still, image);
+    return image;
+}
+
+}  // namespace desktop
