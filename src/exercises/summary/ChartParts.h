@@ -17,11 +17,14 @@ public:
     }
 };
 
-/// Holds a mark to a point of its chart, given as fractions, whatever size the chart has or gets. A point
-/// beyond the chart lies on its edge.
+/// A fraction beyond a chart lies on its edge, and so does one that is not a number.
+inline float WithinChart(float fraction) {
+    return fraction > 0 ? Clamp01(fraction) : 0;
+}
+
+/// Holds a mark to a point of its chart, given as fractions, whatever size the chart has or gets.
 inline void Pin(RectTransform& mark, Vec2 point) {
-    const auto within = [](float fraction) { return fraction > 0 ? Clamp01(fraction) : 0; };
-    const Vec2 anchor{within(point.x), within(point.y)};
+    const Vec2 anchor{WithinChart(point.x), WithinChart(point.y)};
     mark.SetAnchors(anchor, anchor);
 }
 

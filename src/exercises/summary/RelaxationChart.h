@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/graphics/Label.h"
 #include "exercises/summary/ChartParts.h"
 #include "foundation/widgets/LineGraph.h"
@@ -33,6 +31,10 @@ struct RelaxationChart {
     Ref<RectTransform> entryLine;
 
     void Show(const SessionFigures& figures) const;
+
+private:
+    void ShowLines(const SessionFigures& figures) const;
+    void ShowTimeMarkers(const SessionFigures& figures) const;
 };
 
 }  // namespace exercises

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "exercises/summary/MoodChart.h"
 #include "exercises/summary/RelaxationChart.h"
+#include "exercises/summary/SessionFigures.h"
 
 namespace account {
 struct ClassicExerciseRecord;
@@ -21,7 +22,7 @@ namespace exercises {
 class SummaryPanel : public Component {
 public:
     /// The seconds of the relaxation baseline.
-    static constexpr int PRESESSION_VALUES_TO_AVERAGE = 5;
+    static constexpr int PRESESSION_VALUES_TO_AVERAGE = SessionFigures::BASELINE_SECONDS;
 
     /// The values of the animator's integer "Page".
     enum Page { RELAXATION_PAGE = 1, MOOD_PAGE, MINDFULNESS_PAGE };
@@ -107,7 +108,9 @@ public:
     void SetExerciseImageAndIcon(const std::string& method, int exerciseNumber);
 
     /// Negative when the two are out of balance.
-    static float CalculateMindfulness(float attention, float relaxation);
+    static float CalculateMindfulness(float attention, float relaxation) {
+        return Mindfulness(attention, relaxation);
+    }
     static std::string TimeToString(int seconds);
     /// The remark whose range holds the change, or lies nearest to it.
     std::string SetRelaxationRemarks(int percentage) const;
