@@ -1,6 +1,7 @@
 #include "scenes/App.h"
 
 #include "engine/scene/SceneDirector.h"
+#include "scenes/listen/ListenScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/start/StartScene.h"
 
@@ -9,6 +10,7 @@ namespace scenes {
 void LaunchApp(const platform::BuildSettings& settings) {
     Scenes().Register(START_SCENE, [settings](Object& scene) { BuildStartScene(scene, settings); });
     Scenes().Register(MAIN_MENU_SCENE, [settings](Object& scene) { BuildMainMenuScene(scene, settings); });
+    Scenes().Register(LISTEN_SCENE, BuildListenScene);
     Scenes().Launch(START_SCENE);
 }
 

@@ -1,4 +1,6 @@
 #include "engine/ui/controls/ScrollView.h"
+#include "foundation/startup/PreloadScene.h"
+#include "scenes/App.h"
 #include "scenes/audio/ExerciseGate.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MainMenu.h"
@@ -20,14 +22,24 @@ Object& BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
     });
 }
 
-void BuildCards(Object& list, ActivityTutorial& tutorial) {
-    const auto add = [&](const std::string& name, const char* art, const Hue& hue) {
-        OpensTutorial(ActivityCard(list, name, {art, "UI_" + name, "UI_" + name + "_Hint"}, hue), tutorial);
+PreloadScene& AddPreloader(Object& object) {
+    auto& preloader = object.Add<PreloadScene>();
+    preloader.scenesToPreload = {LISTEN_SCENE};
+    // The first download ends before there is a menu, and the gate covers the cards until a later one has.
+    preloader.Preload();
+    return preloader;
+}
+
+void BuildCards(Object& list, ActivityTutorial& tutorial, PreloadScene& preloader) {
+    const auto card = [&](const std::string& name, const char* art, const Hue& hue) -> Button& {
+        return ActivityCard(list, name, {art, "UI_" + name, "UI_" + name + "_Hint"}, hue);
     };
-    add("Breathe", "breathe", theme::breathe);
-    add("Listen", "listen", theme::listen);
-    add("Move", "move", theme::move);
-    add("BrainTracker", "brain-tracker", theme::brainTracker);
+    OpensTutorial(card("Breathe", "breathe", theme::breathe), tutorial);
+    card("Listen", "listen", theme::listen).onClick.Add(preloader, [&] {
+        preloader.LoadScene(LISTEN_SCENE);
+    });
+    OpensTutorial(card("Move", "move", theme::move), tutorial);
+    OpensTutorial(card("BrainTracker", "brain-tracker", theme::brainTracker), tutorial);
 }
 
 }  // namespace
@@ -36,7 +48,7 @@ UIObject& BuildActivitiesTab(const MainMenu& menu) {
     return Tab(menu.tabBar, menu.panels, {"Activities", "home", "UI_Activities"}, [&](Object& tab) {
         menu.switcher.titlePanel = BuildTitlePanel(tab, menu.tutorial);
         const Object& body = PageBody(tab, [&](Object& list) {
-            BuildCards(list, menu.tutorial);
+            BuildCards(list, menu.tutorial, AddPreloader(menu.panels));
             WaitForAudio(menu, BuildExerciseGate(list));
         });
         menu.tutorial.exerciseButtons = body.Get<ScrollView>().content;

@@ -72,8 +72,9 @@ void Type(Journey& journey, const Words& words) {
 }
 
 void PressKey(Journey& journey, const Words& words) {
-    AwaitKeyboard(journey);
-    journey.PressKey(Chosen(KEYS, words[0]));
+    const Key key = Chosen(KEYS, words[0]);
+    key == Key::Z ? journey.RequireRunning() : AwaitKeyboard(journey);
+    journey.PressKey(key);
 }
 
 void Back(Journey& journey, const Words&) {

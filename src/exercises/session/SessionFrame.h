@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/graphics/Sprite.h"
+#include "exercises/Prelude.h"
+
+/// The steps that Breathe, Listen and Move take alike, however each moves between its pages.
+
+namespace exercises {
+
+class ExerciseMenu;
+class SummaryPanel;
+
+/// One raw reading of each kind for every second that was sampled, those of the opening script included.
+struct BrainValues {
+    std::vector<float> attentionValues;
+    std::vector<float> relaxationValues;
+
+    /// Keeps the headband's latest readings, and shows them.
+    void Sample(ExerciseMenu& overlay, bool isBaseline);
+};
+
+/// Whether a reading taken this far into the session proper belongs to the relaxation baseline.
+bool IsBaselineTime(float elapsedSeconds);
+
+struct FinishedSession {
+    Sprite image;
+    const BrainValues& readings;
+    /// Without the opening script.
+    int seconds = 0;
+    int postSessionSeconds = 0;
+    int preMood = -1;
+    int postMood = -1;
+};
+
+/// Fills the summary, which makes the record and passes it to the tracker.
+void HandOver(const FinishedSession& session, SummaryPanel& summary);
+
+/// A session goes on under a blinking banner. At any other time a pop-up tells the user, and `onOk` follows.
+void ReportLostHeadset(bool isInSession, Action onOk = {});
+
+/// While it lives, the app-wide pop-up about a lost headband stays away, for `ReportLostHeadset` to speak
+/// instead.
+class OwnLossReports {
+public:
+    OwnLossReports();
+    OwnLossReports(const OwnLossReports&) = delete;
+    ~OwnLossReports();
+
+private:
+    bool wasSilenced;
+};
+
+void ReturnToMainMenu();
+
+}  // namespace exercises
