@@ -58,7 +58,7 @@ void InstructionManager::Pause(bool pause) {
 void InstructionManager::Skip() {
     skipButton->SetActive(false);
     skipped = true;
-    if (IsSpeaking()) SFXManager::instance->stopSFX(voice.channel);
+    Silence();
     LogDebug("skip");
 }
 
@@ -159,6 +159,10 @@ void InstructionManager::Speak(const std::string& voiceName) {
 /// Once the line has ended, its channel may be playing anything.
 bool InstructionManager::IsSpeaking() const {
     return SFXManager::instance && SFXManager::instance->Channels().IsHeld(voice);
+}
+
+void InstructionManager::Silence() const {
+    if (IsSpeaking()) SFXManager::instance->stopSFX(voice.channel);
 }
 
 std::string InstructionManager::FillIn(std::string text, Pair pair) const {

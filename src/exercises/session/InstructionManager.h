@@ -61,6 +61,7 @@ private:
     static constexpr Pair VOICE_PLACEHOLDERS{2, 3};
 
     void OnCreate() override;
+    void OnDisable() override { Silence(); }
 
     void Load(const TextAsset& instructionFile);
     Task PlayScript(Action onFinished);
@@ -70,6 +71,7 @@ private:
     Task AnimateBox(Ref<Object> box, float screenTime, bool scrolls);
     void Speak(const std::string& voiceName);
     bool IsSpeaking() const;
+    void Silence() const;
     std::string FillIn(std::string text, Pair pair) const;
     void EaseDarkBGTo(float alpha);
 
