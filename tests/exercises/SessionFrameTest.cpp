@@ -121,8 +121,7 @@ struct Tracker : testing::Test {
 
     /// What the database on disk holds.
     static std::vector<UploadStatus> Stored() {
-        SaveLoadManager::ClearPlayerData();
-        SaveLoadManager::Load();
+        EXPECT_TRUE(SaveLoadManager::Load());
         std::vector<UploadStatus> statuses;
         for (const auto& record : SaveLoadManager::GetPlayerData()->exerciseRecord) {
             statuses.push_back(record->uploadStatus);
