@@ -78,7 +78,9 @@ Image& BuildSettingsPage(Object& canvas, StagedExercise& exercise, const std::st
         Column(column, {.name = "Form", .padding = Insets::All(theme::gutter), .spacing = theme::cardPadding},
                [&](Object& form) { BuildControls(form, exercise, modeHintKey); });
     });
-    exercise.kelviruneRequiredHint = Toast(page, "UI_KelviruneRequired");
+    Object& aboveControls = Overlay(page, "AboveControls");
+    aboveControls.Transform().Stretch({.bottom = CONTROLS_HEIGHT});
+    exercise.kelviruneRequiredHint = Toast(aboveControls, "UI_KelviruneRequired");
     exercise.exerciseSetting = Panel(page, Entrance::Fade);
     return picture;
 }
