@@ -32,7 +32,8 @@ void Play(const ScriptLine& line, Journey& journey) {
 
 }  // namespace
 
-void RunJourney(const RunOptions& options, const Launcher& launcher) {
+void RunJourney(const RunOptions& options, const Launcher& launcher,
+                const std::function<void(Journey&)>& afterwards) {
     const Script script = ReadScript(options.script, AllVerbs());
     host::HeadlessDevice::Options device{.size = Word{options.size}.Size(),
                                          .settings = host::LoadSettings(options.settingsFile)};
@@ -60,6 +61,7 @@ void RunJourney(const RunOptions& options, const Launcher& launcher) {
         throw;
     }
     saveRequests();
+    if (afterwards) afterwards(journey);
 }
 
 }  // namespace journey

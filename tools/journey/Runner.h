@@ -16,7 +16,8 @@ struct RunOptions {
 };
 
 /// Checks a script, and then plays it on a fresh phone. Throws, with one line that says where and why, when
-/// an option is wrong or the journey fails.
-void RunJourney(const RunOptions& options, const Launcher& launcher);
+/// an option is wrong or the journey fails. `afterwards` gets the app as the script has left it.
+void RunJourney(const RunOptions& options, const Launcher& launcher,
+                const std::function<void(Journey&)>& afterwards = {});
 
 }  // namespace journey
