@@ -60,6 +60,15 @@ QPainterPath Outline(const QRectF& rect, qreal radius) {
     return path;
 }
 
+QImage RoundedFill(const QImage& tile, QSize size, qreal radius) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(Outline(image.rect(), radius), tile);
+    return image;
+}
+
 bool IsCircle(const platform::BoxShape& box) {
     return 2 * box.radius >= 0.99f * std::max(box.rect.width, box.rect.height);
 }
@@ -99,7 +108,25 @@ void ShapePainter::Draw(const platform::BoxShape& box) {
     }
     const qreal borderWidth = box.borderWidth > 0 ? std::max(std::round(box.borderWidth * scale), 1.0) : 0;
     painter.resetTransform();
-    DrawBox(box, UprightBrush(box, rect.toAlignedRect()), rect, box.radius * scale, borderWidth);
+    const QBrush brush = UprightBrush(box, rect.toAlignedRect());
+    if (brush.style() != Qt::TexturePattern || IsCircle(box) || !FitsARaster(rect.size()))
+        return DrawBox(box, brush, rect, box.radius * scale, borderWidth);
+
+    CopyGradient(box.fill, brush.textureImage(), rect.toRect(), box.radius * scale);
+    if (borderWidth > 0) DrawBox({.border = box.border}, {}, rect, box.radius * scale, borderWidth);
+}
+
+/// Copying pixels costs a fraction of filling a path with them, which Qt also spreads over threads.
+void ShapePainter::CopyGradient(const platform::Fill& fill, const QImage& tile, const QRect& rect,
+                                qreal radius) {
+    if (radius <= 0 && tile.height() == rect.height()) {
+        for (int x = 0; x < rect.width(); x += tile.width())
+            painter.drawImage(rect.x() + x, rect.y(), tile, 0, 0, std::min(tile.width(), rect.width() - x));
+        return;
+    }
+    const QString name = NameOf(fill) + "/" + QString::number(radius);
+    painter.drawImage(rect.topLeft(),
+                      rasters.Get(name, rect.size(), [&] { return RoundedFill(tile, rect.size(), radius); }));
 }
 
 void ShapePainter::DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect,
