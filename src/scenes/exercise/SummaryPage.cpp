@@ -11,6 +11,8 @@ namespace scenes {
 namespace {
 
 constexpr float PICTURE_HEIGHT = 200;
+/// The backdrop's colour where the picture ends.
+constexpr Color BELOW_PICTURE = Color::Hex(0x101E31);
 constexpr float SMALL_ICON = 18;
 constexpr Vec2 REMARK_ICON{32, 32};
 constexpr float RESULT_HEIGHT = 44;
@@ -46,9 +48,8 @@ void HeaderPicture(Object& page, SummaryPanel& panel) {
     Overlay(page, "Picture", [&](Object& picture) {
         picture.Transform().DockTop(PICTURE_HEIGHT);
         panel.exerciseImage = picture.Add<Image>(Sprite(), Image::Fit::Cover);
-        const float depth = 0.25f;
-        const Color page = Lerp(theme::backgroundTop, theme::backgroundBottom, depth);
-        picture.AddChild("Scrim").Add<Box>(BoxStyle{.color = page.WithAlpha(0.4f), .fadeTo = page});
+        picture.AddChild("Scrim").Add<Box>(
+            BoxStyle{.color = BELOW_PICTURE.WithAlpha(0.5f), .fadeTo = BELOW_PICTURE});
     });
 }
 

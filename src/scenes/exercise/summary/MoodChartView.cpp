@@ -8,8 +8,8 @@
 namespace scenes {
 namespace {
 
-constexpr float CHART_HEIGHT = 296;
-constexpr Vec2 TILE_SIZE{72, 54};
+constexpr float CHART_HEIGHT = 276;
+constexpr Vec2 TILE_SIZE{72, 50};
 constexpr Vec2 FACE_SIZE{28, 28};
 constexpr float OTHER_MOODS_ALPHA = 0.2f;
 
