@@ -16,6 +16,12 @@ namespace {
 
 constexpr QSize LARGEST_RASTER{RasterCache::LONGEST_SIDE, RasterCache::LONGEST_SIDE};
 
+/// With smoothing on, Qt passes over its fast blending even for an image that needs no scaling.
+void AlignWithPixels(QPainter& painter) {
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
 QSize WholePixels(QSizeF size) {
     return size.boundedTo(LARGEST_RASTER).toSize().expandedTo({1, 1});
 }
@@ -49,6 +55,11 @@ QString NameOf(const platform::Fill& gradient) {
            QString::number(static_cast<int>(gradient.direction));
 }
 
+QString NameOf(const platform::BoxShape& box, qreal radius, qreal borderWidth) {
+    const QString fill = box.fill.fadeTo ? NameOf(box.fill) : ToQt(box.fill.color).name(QColor::HexArgb);
+    return fill + ToQt(box.border).name(QColor::HexArgb) + QString(" %1 %2").arg(radius).arg(borderWidth);
+}
+
 QBrush BrushOf(const platform::Fill& fill) {
     return fill.fadeTo ? GradientBrush(fill) : ToQt(fill.color);
 }
@@ -60,13 +71,27 @@ QPainterPath Outline(const QRectF& rect, qreal radius) {
     return path;
 }
 
-QImage RoundedFill(const QImage& tile, QSize size, qreal radius) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(Outline(image.rect(), radius), tile);
-    return image;
+void RepeatAcross(QPainter& painter, const QRect& rect, const QImage& tile) {
+    for (int x = 0; x < rect.width(); x += tile.width())
+        painter.drawImage(rect.x() + x, rect.y(), tile, 0, 0, std::min(tile.width(), rect.width() - x));
+}
+
+/// A plain rectangle that shows what lies behind it.
+bool IsVeil(const platform::BoxShape& box, qreal opacity) {
+    return !box.fill.fadeTo && box.radius + box.borderWidth <= 0 && box.fill.color.a * opacity < 1;
+}
+
+/// Qt blends an image several times as fast as it does a colour.
+void BlendVeil(QPainter& painter, QRect rect, QColor color) {
+    constexpr int STRIP_HEIGHT = 16;
+    rect &= painter.window();
+    if (rect.isEmpty()) return;
+    QImage strip(rect.width(), STRIP_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    color.setAlphaF(static_cast<float>(color.alphaF() * painter.opacity()));
+    strip.fill(color);
+    painter.setOpacity(1);
+    for (int y = 0; y < rect.height(); y += STRIP_HEIGHT)
+        painter.drawImage(rect.x(), rect.y() + y, strip, 0, 0, -1, std::min(STRIP_HEIGHT, rect.height() - y));
 }
 
 bool IsCircle(const platform::BoxShape& box) {
@@ -88,7 +113,7 @@ ShapePainter::Quality ShapePainter::Paint(const platform::DrawCommand& command) 
     painter.setOpacity(command.opacity);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     std::visit([this](const auto& shape) { Draw(shape); }, command.shape);
-    painter.resetTransform();
+    AlignWithPixels(painter);
     painter.setOpacity(1);
     return quality;
 }
@@ -107,26 +132,31 @@ void ShapePainter::Draw(const platform::BoxShape& box) {
         rect = QRect(snapped.topLeft(), snapped.size().expandedTo({1, 1}));
     }
     const qreal borderWidth = box.borderWidth > 0 ? std::max(std::round(box.borderWidth * scale), 1.0) : 0;
-    painter.resetTransform();
+    AlignWithPixels(painter);
+    if (IsVeil(box, painter.opacity())) return BlendVeil(painter, rect.toRect(), ToQt(box.fill.color));
+
     const QBrush brush = UprightBrush(box, rect.toAlignedRect());
-    if (brush.style() != Qt::TexturePattern || IsCircle(box) || !FitsARaster(rect.size()))
-        return DrawBox(box, brush, rect, box.radius * scale, borderWidth);
+    const qreal radius = box.radius * scale;
+    const bool isPlain = radius + borderWidth <= 0;
+    if (isPlain && brush.style() == Qt::TexturePattern && brush.textureImage().height() == rect.height())
+        return RepeatAcross(painter, rect.toRect(), brush.textureImage());
 
-    CopyGradient(box.fill, brush.textureImage(), rect.toRect(), box.radius * scale);
-    if (borderWidth > 0) DrawBox({.border = box.border}, {}, rect, box.radius * scale, borderWidth);
-}
+    const QString name = NameOf(box, radius, borderWidth);
+    if (isPlain || IsCircle(box) || quality == Quality::Draft || !FitsARaster(rect.size()) ||
+        rasters.IsScaling(name, rect.size()))
+        return DrawBox(box, brush, rect, radius, borderWidth);
 
-/// Copying pixels costs a fraction of filling a path with them, which Qt also spreads over threads.
-void ShapePainter::CopyGradient(const platform::Fill& fill, const QImage& tile, const QRect& rect,
-                                qreal radius) {
-    if (radius <= 0 && tile.height() == rect.height()) {
-        for (int x = 0; x < rect.width(); x += tile.width())
-            painter.drawImage(rect.x() + x, rect.y(), tile, 0, 0, std::min(tile.width(), rect.width() - x));
-        return;
-    }
-    const QString name = NameOf(fill) + "/" + QString::number(radius);
-    painter.drawImage(rect.topLeft(),
-                      rasters.Get(name, rect.size(), [&] { return RoundedFill(tile, rect.size(), radius); }));
+    // Copying pixels costs a fraction of filling a path, which Qt also spreads over threads.
+    const QRect pixels = rect.toRect();
+    painter.drawImage(pixels.topLeft(), rasters.Get(name, pixels.size(), [&] {
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        onImage.setRenderHint(QPainter::Antialiasing);
+        onImage.translate(-pixels.topLeft());
+        ShapePainter(onImage, rasters).DrawBox(box, brush, rect, radius, borderWidth);
+        return image;
+    }));
 }
 
 void ShapePainter::DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect,
@@ -168,7 +198,7 @@ void ShapePainter::Draw(const platform::PictureShape& shape) {
     if (isScaling) quality = Quality::Draft;
 
     if (isScaling || !IsUpright() || !FitsARaster(size)) return painter.drawImage(ToQt(shape.rect), raster);
-    painter.resetTransform();
+    AlignWithPixels(painter);
     painter.drawImage(transform.map(ToQt(shape.rect.Min())).toPoint(), raster);
 }
 
@@ -183,7 +213,7 @@ void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPic
 
     const QColor tint = ToQt(shape.tint.WithAlpha(1));
     const QRect target = SnapToPixels(transform.mapRect(ToQt(shape.rect)));
-    painter.resetTransform();
+    AlignWithPixels(painter);
     const QRect needed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target;
     video.Render(target.size(), needed.translated(-target.topLeft()),
                  [&](QPoint corner, const QImage& strip) {

@@ -31,7 +31,6 @@ private:
 
     void DrawBox(const platform::BoxShape& box, const QBrush& brush, const QRectF& rect, qreal radius,
                  qreal borderWidth);
-    void CopyGradient(const platform::Fill& fill, const QImage& tile, const QRect& rect, qreal radius);
     void DrawPixels(const platform::PictureShape& shape, const QImage& pixels);
     void DrawVideo(const platform::PictureShape& shape, const VideoPicture& video);
     QBrush UprightBrush(const platform::BoxShape& box, const QRect& pixels);
