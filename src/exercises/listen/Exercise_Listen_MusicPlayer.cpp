@@ -21,9 +21,9 @@ void Exercise_Listen_MusicPlayer::SetMusicPlayer(const Scenery& chosen) {
     sequenceIndexTrackers.Stop();
     adaptiveBeat = exercise->IsAdaptive() ? std::optional(AdaptiveBeat()) : std::nullopt;
     exerciseMenu->timeUI->color = highlightTimerColor;
-    Set({.method = "Listen",
-         .titleKey = scenery.sceneryTitle_MessageKey,
-         .exerciseNumber = static_cast<int>(scenery.sceneryID) + 1,
+    Set({.name = {.method = "Listen",
+                  .titleKey = scenery.sceneryTitle_MessageKey,
+                  .exerciseNumber = static_cast<int>(scenery.sceneryID) + 1},
          .preSessionInstructionText = scenery.preSessionInstructionText,
          .postSessionInstructionText = scenery.postSessionInstructionText});
 }

@@ -7,6 +7,7 @@
 #include "exercises/session/ExerciseMenu.h"
 #include "exercises/session/ExerciseTracker.h"
 #include "exercises/summary/SummaryPanel.h"
+#include "formats/TimeText.h"
 #include "foundation/localisation/TextHandler.h"
 #include "foundation/popups/PopUpPanel.h"
 #include "headset/pairing/KelviruneConnectionManager.h"
@@ -30,6 +31,11 @@ bool IsBaselineTime(float elapsedSeconds) {
 }
 
 void HandOver(const FinishedSession& session, SummaryPanel& summary) {
+    const SessionName& name = session.name;
+    const platform::DateTime today = Device().clock.ToLocal(Device().clock.UtcNow());
+    summary.SetHeaderTexts(formats::FormatDateTime(today, SummaryPanel::DATE_FORMAT),
+                           Localized("UI_" + name.method), Localized(name.titleKey));
+    summary.SetExerciseImageAndIcon(name.method, name.exerciseNumber);
     summary.SetRelaxationAndMindfulnessResults(
         session.image, session.readings.attentionValues, session.readings.relaxationValues, session.seconds,
         session.postSessionSeconds, ExerciseTracker::instance->HadHeadset(), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/graphics/Sprite.h"
@@ -21,10 +22,21 @@ struct BrainValues {
     void Sample(ExerciseMenu& overlay, bool isBaseline);
 };
 
+/// What a session is called, in its record and on its summary.
+struct SessionName {
+    /// "Breathe", "Listen" or "Move".
+    std::string method;
+    /// The message key of the sub-exercise's title.
+    std::string titleKey;
+    /// The sub-exercise's place in its list, from 1.
+    int exerciseNumber = 0;
+};
+
 /// Whether a reading taken this far into the session proper belongs to the relaxation baseline.
 bool IsBaselineTime(float elapsedSeconds);
 
 struct FinishedSession {
+    const SessionName& name;
     Sprite image;
     const BrainValues& readings;
     /// Without the opening script.
@@ -34,7 +46,8 @@ struct FinishedSession {
     int postMood = -1;
 };
 
-/// Fills the summary, which makes the record and passes it to the tracker.
+/// Fills the summary under the session's name and today's date. The summary makes the record and passes it
+/// to the tracker.
 void HandOver(const FinishedSession& session, SummaryPanel& summary);
 
 /// A session goes on under a blinking banner. At any other time a pop-up tells the user, and `onOk` follows.

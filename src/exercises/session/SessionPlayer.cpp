@@ -38,8 +38,8 @@ void SessionPlayer::Open() {
 
     exercise->StartStoringBrainValues();
     if (exercise->IsAdaptive()) exercise->StartStoringRatios();
-    ExerciseTracker::instance->StartExerciseEvent(programme.method, programme.titleKey,
-                                                  programme.exerciseNumber);
+    const SessionName& name = programme.name;
+    ExerciseTracker::instance->StartExerciseEvent(name.method, name.titleKey, name.exerciseNumber);
     ChangeState(State::PLAYING);
     RunClock();
 }

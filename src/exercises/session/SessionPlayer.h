@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exercises/Prelude.h"
+#include "exercises/session/SessionFrame.h"
 #include "foundation/helpers/TextAsset.h"
 
 namespace exercises {
@@ -29,6 +30,7 @@ public:
     float CurTime() const { return static_cast<float>(curTime); }
     bool HasRunItsTime() const { return isDuringSession && curTime >= maxTime; }
     float PostSessionInstructionLength() const { return postSessionInstructionLength; }
+    const SessionName& Name() const { return programme.name; }
 
     void Pause();
     void Resume();
@@ -38,11 +40,7 @@ public:
 
 protected:
     struct Programme {
-        /// These three go into the record.
-        std::string method;
-        std::string titleKey;
-        int exerciseNumber = 0;
-
+        SessionName name;
         TextAsset preSessionInstructionText;
         TextAsset postSessionInstructionText;
         /// Whether the closing script comes with the dark background and the skip button.

@@ -142,7 +142,8 @@ void StagedExercise::LeaveSession() {
 
 void StagedExercise::FillSummary() {
     const auto& items = scenerySelection->Owner().FindBelow<SubExerciseSelectionPanel>()->subExerciseItems;
-    HandOver({.image = items.at(ChosenIndex()).subExerciseImg,
+    HandOver({.name = Player().Name(),
+              .image = items.at(ChosenIndex()).subExerciseImg,
               .readings = readings,
               .seconds = static_cast<int>(Player().CurTime()),
               .postSessionSeconds = static_cast<int>(Player().PostSessionInstructionLength()),

@@ -23,6 +23,8 @@ class SummaryPanel : public Component {
 public:
     /// The seconds of the relaxation baseline.
     static constexpr int PRESESSION_VALUES_TO_AVERAGE = SessionFigures::BASELINE_SECONDS;
+    /// Of the day in the header, in local time.
+    static constexpr const char* DATE_FORMAT = "yyyy/MM/dd";
 
     /// The values of the animator's integer "Page".
     enum Page { RELAXATION_PAGE = 1, MOOD_PAGE, MINDFULNESS_PAGE };

@@ -13,6 +13,8 @@ namespace {
 constexpr float PICTURE_HEIGHT = 200;
 /// The backdrop's colour where the picture ends.
 constexpr Color BELOW_PICTURE = Color::Hex(0x101E31);
+/// At the top of the picture, where the header's texts lie on its brightest part.
+constexpr float SCRIM_ALPHA = 0.65f;
 constexpr float SMALL_ICON = 18;
 constexpr Vec2 REMARK_ICON{32, 32};
 constexpr float RESULT_HEIGHT = 44;
@@ -49,7 +51,7 @@ void HeaderPicture(Object& page, SummaryPanel& panel) {
         picture.Transform().DockTop(PICTURE_HEIGHT);
         panel.exerciseImage = picture.Add<Image>(Sprite(), Image::Fit::Cover);
         picture.AddChild("Scrim").Add<Box>(
-            BoxStyle{.color = BELOW_PICTURE.WithAlpha(0.5f), .fadeTo = BELOW_PICTURE});
+            BoxStyle{.color = BELOW_PICTURE.WithAlpha(SCRIM_ALPHA), .fadeTo = BELOW_PICTURE});
     });
 }
 
@@ -62,12 +64,12 @@ void Header(Object& column, SummaryPanel& panel) {
             const TextStyle style = theme::caption.In(theme::text).OneLine();
             panel.exerciseIcon = Icon(row, "check", theme::text, SMALL_ICON);
             panel.exerciseTypeText = Value(row, "Type", style);
+            Value(row, "Dot", style).SetText("·");
             panel.dateText = Value(row, "Date", style);
         });
         panel.exerciseNameText = Value(header, "Name", theme::title.Shortened());
         panel.generalAdviceUI = Value(header, "Advice", theme::cardText);
     });
-    panel.SetHeaderTexts("", Localized("Summary_SessionComplete"), Localized("Summary_Title"));
 }
 
 void TabPills(Object& column, SummaryPanel& panel) {
