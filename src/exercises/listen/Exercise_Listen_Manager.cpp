@@ -89,7 +89,8 @@ Task Exercise_Listen_Manager::OpenSettingsShortly() {
 
 void Exercise_Listen_Manager::OnStageEntered(SCENESTATE stage) {
     if (stage == SCENESTATE::EXERCISE) return StartSession();
-    bgVideoPlayer->Pause();
+    // The scenery goes on behind the last survey, until it has been answered.
+    if (stage != SCENESTATE::MOOD_SURVEY_POST) bgVideoPlayer->Pause();
     if (stage == SCENESTATE::SUMMARY) {
         bgVideoPlayer->Owner().SetActive(false);
         bgImageDisplayer->Owner().SetActive(false);

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/SceneDirector.h"
+#include "exercises/listen/Exercise_Listen_Manager.h"
+#include "foundation/localisation/TextHandler.h"
+#include "foundation/saveddata/LocalDataSystem.h"
+#include "foundation/startup/ApplicationManager.h"
+#include "headset/pairing/KelviruneConnectionManager.h"
+#include "scenes/listen/ListenScene.h"
+#include "scenes/start/Localisation.h"
+#include "support/Headset.h"
+
+namespace scenes {
+namespace {
+
+using namespace exercises;
+using namespace std::chrono_literals;
+using SceneState = StagedExercise::SCENESTATE;
+
+/// The Listen scene, with the beach chosen: a scenery whose video loops.
+class Listen : public testing::Test, public support::Stage {
+protected:
+    Listen() {
+        Add<TextHandler>(SetUpLocalisation);
+        Add<ApplicationManager>();
+        support::AddHeadsetLink(*this);
+        Add<LocalDataSystem>([](auto& data) { data.password = "secret"; });
+        Scenes().KeepAcrossScenes(Add<KelviruneConnectionManager>().Owner());
+        Scenes().Register("ListenScene", BuildListenScene);
+        Scenes().Load("ListenScene");
+        Run(1s);
+        listen = Exercise_Listen_Manager::instance;
+        listen->SelectScenery(static_cast<int>(SCENERY::A_DAY_AT_THE_BEACH));
+        Run(1s);
+    }
+
+    using support::Stage::Run;
+
+    Ref<Exercise_Listen_Manager> listen;
+};
+
+TEST_F(Listen, TheSceneryRunsOnUnderTheLastSurveyButWaitsWithTheSettings) {
+    EXPECT_FALSE(listen->bgVideoPlayer->IsPlaying());
+    for (const auto& [stage, moves] :
+         {std::pair{SceneState::MOOD_SURVEY_POST, true}, {SceneState::EXERCISE_SETTING, false}}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        listen->bgVideoPlayer->Play();
+        listen->ChangeSceneState(stage);
+        Step();
+        EXPECT_EQ(listen->bgVideoPlayer->IsPlaying(), moves);
+    }
+}
+
+}  // namespace
+}  // namespace scenes
