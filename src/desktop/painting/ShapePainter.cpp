@@ -94,8 +94,10 @@ void BlendVeil(QPainter& painter, QRect rect, QColor color) {
         painter.drawImage(rect.x(), rect.y() + y, strip, 0, 0, -1, std::min(STRIP_HEIGHT, rect.height() - y));
 }
 
+/// A pill whose ends are round is no circle: only a box that is as wide as it is high.
 bool IsCircle(const platform::BoxShape& box) {
-    return 2 * box.radius >= 0.99f * std::max(box.rect.width, box.rect.height);
+    const float side = std::max(box.rect.width, box.rect.height);
+    return 2 * box.radius >= 0.99f * side && std::min(box.rect.width, box.rect.height) >= 0.99f * side;
 }
 
 }  // namespace
@@ -214,7 +216,15 @@ void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPic
     const QColor tint = ToQt(shape.tint.WithAlpha(1));
     const QRect target = SnapToPixels(transform.mapRect(ToQt(shape.rect)));
     AlignWithPixels(painter);
-    const QRect needed = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : target;
+    const QRegion clip = painter.hasClipping() ? painter.clipRegion() : QRegion(target);
+    const QRect needed = clip.boundingRect() & target;
+    auto* canvas = dynamic_cast<QImage*>(painter.device());
+    const bool isDirect = canvas && canvas->depth() == 32 && !canvas->hasAlphaChannel() &&
+                          tint == Qt::white && painter.opacity() >= 1 && clip.rectCount() == 1;
+    // The painter has no buffer of its own, so its image takes the pixels without a copy in between.
+    if (isDirect)
+        return video.Render(target.size(), needed.translated(-target.topLeft()), *canvas, target.topLeft());
+
     video.Render(target.size(), needed.translated(-target.topLeft()),
                  [&](QPoint corner, const QImage& strip) {
                      painter.drawImage(target.topLeft() + corner,

@@ -58,10 +58,30 @@ void Blend(const Still& from, const Still& to, double progress, QRect part, cons
     }
 }
 
+/// Converts `part` of the still, whose top-left pixel is at `pixels`. Two neighbouring pixels share their
+/// colour from an even column and row on, so an odd first row or column is converted on its own.
+void Convert(const Still& still, QRect part, std::uint8_t* pixels, int bytesPerLine) {
+    const auto convert = [&](QRect piece) {
+        if (piece.isEmpty()) return;
+        const auto corner = [&](int plane) {
+            return still.planes[plane] + (plane ? piece.y() / 2 : piece.y()) * still.strides[plane] +
+                   (plane ? piece.x() / 2 : piece.x());
+        };
+        std::uint8_t* target = pixels + (piece.y() - part.y()) * bytesPerLine + (piece.x() - part.x()) * 4;
+        libyuv::J420ToARGB(corner(0), still.strides[0], corner(1), still.strides[1], corner(2),
+                           still.strides[2], target, bytesPerLine, piece.width(), piece.height());
+    };
+    const int firstRows = part.y() & 1;
+    const int firstColumns = part.x() & 1;
+    for (const QRect rows :
+         {part.adjusted(0, 0, 0, firstRows - part.height()), part.adjusted(0, firstRows, 0, 0)}) {
+        convert(rows.adjusted(0, 0, firstColumns - rows.width(), 0));
+        convert(rows.adjusted(firstColumns, 0, 0, 0));
+    }
+}
+
 void Convert(const Still& still, QImage& target) {
-    libyuv::J420ToARGB(still.planes[0], still.strides[0], still.planes[1], still.strides[1], still.planes[2],
-                       still.strides[2], target.bits(), static_cast<int>(target.bytesPerLine()),
-                       target.width(), target.height());
+    Convert(still, target.rect(), target.bits(), static_cast<int>(target.bytesPerLine()));
 }
 
 }  // namespace
@@ -71,21 +91,34 @@ const Still& ScalableStill::At(QSize size) {
     return scaled;
 }
 
-void VideoPicture::Render(QSize size, QRect part,
-                          const std::function<void(QPoint, const QImage&)>& onStrip) const {
+void VideoPicture::Render(QSize size, QRect part, QImage& target, QPoint corner) const {
     part &= QRect({}, size);
     if (part.isEmpty()) return;
-    part.setTopLeft({part.x() & ~1, part.y() & ~1});
+    const QRect even(part.x() & ~1, part.y() & ~1, part.width() + (part.x() & 1),
+                     part.height() + (part.y() & 1));
 
     const Still& from = earlier->At(size);
     const Still& to = later->At(size);
-    const BlankStill blended({part.width(), STRIP_HEIGHT});
+    const BlankStill blended({even.width(), STRIP_HEIGHT});
+    for (int y = even.top(); y <= even.bottom(); y += STRIP_HEIGHT) {
+        const QRect strip = even & QRect(even.x(), y, even.width(), STRIP_HEIGHT);
+        Blend(from, to, progress, strip, blended);
+        const QRect wanted = part & strip;
+        const QPoint at = corner + wanted.topLeft();
+        Convert(blended.still, wanted.translated(-strip.topLeft()),
+                target.bits() + at.y() * target.bytesPerLine() + at.x() * 4,
+                static_cast<int>(target.bytesPerLine()));
+    }
+}
+
+void VideoPicture::Render(QSize size, QRect part,
+                          const std::function<void(QPoint, const QImage&)>& onStrip) const {
+    part &= QRect({}, size);
     QImage pixels;
     for (int y = part.top(); y <= part.bottom(); y += STRIP_HEIGHT) {
         const QRect strip = part & QRect(part.x(), y, part.width(), STRIP_HEIGHT);
         if (pixels.size() != strip.size()) pixels = QImage(strip.size(), QImage::Format_RGB32);
-        Blend(from, to, progress, strip, blended);
-        Convert(blended.still, pixels);
+        Render(size, strip, pixels, -strip.topLeft());
         onStrip(strip.topLeft(), pixels);
     }
 }

@@ -32,8 +32,10 @@ public:
 
     platform::Vec2 Size() const override { return earlier->Size(); }
 
-    /// Gives `part` of the picture as it looks at `size`, in strips that fit the processor's cache. A strip
-    /// may reach beyond the part, and its pixels last only for the call.
+    /// Writes `part` of the picture as it looks at `size` into the pixels of `target`, 32 bits each, with the
+    /// picture's corner at `corner`. Only the part's pixels change.
+    void Render(QSize size, QRect part, QImage& target, QPoint corner) const;
+    /// Gives the part in strips that fit the processor's cache. Their pixels last only for the call.
     void Render(QSize size, QRect part, const std::function<void(QPoint, const QImage&)>& onStrip) const;
     /// All of it, at its own size.
     QImage Whole() const;
