@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "Stills.h"
 #include "desktop/DiskFiles.h"
 #include "desktop/OffscreenWindow.h"
 #include "desktop/QtPictures.h"
@@ -106,6 +107,21 @@ TEST_F(CanvasTest, RepaintingOnlyTheDamageLeavesNoTraces) {
         if (step > 8) frame.insert(frame.begin(), {BoxShape{.rect = WHOLE, .fill = {BLACK, BLUE}}});
         Show(frame);
         EXPECT_LT(DifferenceFromFresh(frame), 0.05f) << "step " << step;
+    }
+}
+
+TEST_F(CanvasTest, ShadesOverAVideoLookTheSameMixedInOrLaidOver) {
+    // Painted whole, the top shade covers too little to be mixed in. Painted in part, both are.
+    DisplayList frame{
+        {PictureShape{std::make_shared<VideoPicture>(MakeStill(1), MakeStill(2), 0.25), WHOLE}},
+        Box({0, 0, 100, 60}, BLACK.WithAlpha(0.4f)),
+        Box(WHOLE, BLUE.WithAlpha(0.3f)),
+        Box({5, 5, 3, 3}, RED),
+    };
+    for (int step = 0; step < 6; ++step) {
+        frame.back() = Box({5.0f + 7 * step, 3.0f + 5 * step, 3, 3}, RED);
+        Show(frame);
+        EXPECT_LT(DifferenceFromFresh(frame), 0.02f) << "step " << step;
     }
 }
 

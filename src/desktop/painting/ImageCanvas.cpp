@@ -22,10 +22,8 @@ platform::Rect SolidPart(const platform::Shape& shape) {
     return {};
 }
 
-/// Whether the command is sure to leave nothing of what was in the area.
-bool Hides(const platform::DrawCommand& command, const QRect& area) {
-    const platform::Rect solid = SolidPart(command.shape);
-    if (solid.IsEmpty() || command.opacity < 1) return false;
+/// Whether the command's part reaches over all of the area, whatever it shows there.
+bool Covers(const platform::DrawCommand& command, const platform::Rect& part, const QRect& area) {
     const platform::Affine& transform = command.transform;
     if (transform.xAxis.y != 0 || transform.yAxis.x != 0 || transform.xAxis.x <= 0 || transform.yAxis.y <= 0)
         return false;
@@ -34,7 +32,27 @@ bool Hides(const platform::DrawCommand& command, const QRect& area) {
         return !rect.IsEmpty() && SnapToPixels(ToQt(rect)).contains(area);
     };
     if (command.clip && !covers(command.clip->rect.Grown(-command.clip->radius))) return false;
-    return covers(transform.Map(solid));
+    return covers(transform.Map(part));
+}
+
+/// Whether the command is sure to leave nothing of what was in the area.
+bool Hides(const platform::DrawCommand& command, const QRect& area) {
+    const platform::Rect solid = SolidPart(command.shape);
+    return !solid.IsEmpty() && command.opacity >= 1 && Covers(command, solid, area);
+}
+
+bool IsPlainVideo(const platform::DrawCommand& command) {
+    const auto* picture = std::get_if<platform::PictureShape>(&command.shape);
+    return picture && picture->tint == platform::WHITE && command.opacity >= 1 &&
+           dynamic_cast<const VideoPicture*>(picture->picture.get());
+}
+
+/// A plain, square colour that lies over all of the area, in the video's clip.
+bool IsVeilOver(const platform::DrawCommand& command, const platform::DrawCommand& video, const QRect& area) {
+    const auto* box = std::get_if<platform::BoxShape>(&command.shape);
+    const bool isPlain =
+        box && !box->fill.fadeTo && box->radius <= 0 && (box->borderWidth <= 0 || box->border.a <= 0);
+    return isPlain && command.clip == video.clip && Covers(command, box->rect, area);
 }
 
 /// The commands that show in the area, back to front.
@@ -91,7 +109,15 @@ void ImageCanvas::Paint(const QRect& area) {
     for (std::size_t i = 0; i < visible.size(); ++i) {
         const platform::DrawCommand& command = *visible[i];
         if (i == 0 || command.clip != visible[i - 1]->clip) clip.emplace(painter, image, area, command.clip);
-        if (shapes.Paint(command) == ShapePainter::Quality::Draft) damage.Add(PixelBounds(command));
+        // Mixing the shades over a video into its pixels spares a pass over the whole area for each.
+        Veil veil;
+        while (IsPlainVideo(command) && i + 1 < visible.size() &&
+               IsVeilOver(*visible[i + 1], command, area)) {
+            const platform::DrawCommand& shade = *visible[++i];
+            const platform::Color color = std::get<platform::BoxShape>(shade.shape).fill.color;
+            veil.Add(color.WithAlpha(color.a * shade.opacity));
+        }
+        if (shapes.Paint(command, veil) == ShapePainter::Quality::Draft) damage.Add(PixelBounds(command));
     }
 }
 

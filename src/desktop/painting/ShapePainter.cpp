@@ -108,8 +108,9 @@ QRect SnapToPixels(const QRectF& rect) {
     return {topLeft, QSize(extent.x(), extent.y())};
 }
 
-ShapePainter::Quality ShapePainter::Paint(const platform::DrawCommand& command) {
+ShapePainter::Quality ShapePainter::Paint(const platform::DrawCommand& command, const Veil& veil) {
     quality = Quality::Final;
+    videoVeil = &veil;
     transform = ToQt(command.transform);
     painter.setTransform(transform);
     painter.setOpacity(command.opacity);
@@ -211,7 +212,7 @@ void ShapePainter::DrawPixels(const platform::PictureShape& shape, const QImage&
 
 void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPicture& video) {
     const QSizeF size = SizeInPixels(shape.rect);
-    if (!IsUpright() || !FitsARaster(size)) return DrawPixels(shape, video.Whole());
+    if (!IsUpright() || !FitsARaster(size)) return DrawPixels(shape, video.Whole(*videoVeil));
 
     const QColor tint = ToQt(shape.tint.WithAlpha(1));
     const QRect target = SnapToPixels(transform.mapRect(ToQt(shape.rect)));
@@ -222,14 +223,13 @@ void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPic
     const bool isDirect = canvas && canvas->depth() == 32 && !canvas->hasAlphaChannel() &&
                           tint == Qt::white && painter.opacity() >= 1 && clip.rectCount() == 1;
     // The painter has no buffer of its own, so its image takes the pixels without a copy in between.
-    if (isDirect)
-        return video.Render(target.size(), needed.translated(-target.topLeft()), *canvas, target.topLeft());
+    const QRect part = needed.translated(-target.topLeft());
+    if (isDirect) return video.Render(target.size(), part, *canvas, target.topLeft(), *videoVeil);
 
-    video.Render(target.size(), needed.translated(-target.topLeft()),
-                 [&](QPoint corner, const QImage& strip) {
-                     painter.drawImage(target.topLeft() + corner,
-                                       tint == Qt::white ? strip : Tinted(strip, tint.rgb()));
-                 });
+    const auto draw = [&](QPoint corner, const QImage& strip) {
+        painter.drawImage(target.topLeft() + corner, tint == Qt::white ? strip : Tinted(strip, tint.rgb()));
+    };
+    video.Render(target.size(), part, draw, *videoVeil);
 }
 
 void ShapePainter::Draw(const platform::TextShape& text) {

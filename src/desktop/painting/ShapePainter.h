@@ -3,11 +3,10 @@
 #include <QPainter>
 
 #include "desktop/painting/RasterCache.h"
+#include "desktop/video/VideoPicture.h"
 #include "platform/Canvas.h"
 
 namespace desktop {
-
-class VideoPicture;
 
 /// The nearest rectangle of whole pixels.
 QRect SnapToPixels(const QRectF& rect);
@@ -21,7 +20,8 @@ public:
 
     ShapePainter(QPainter& painter, RasterCache& rasters) : painter(painter), rasters(rasters) {}
 
-    Quality Paint(const platform::DrawCommand& command);
+    /// A veil lies over a video, which mixes it in.
+    Quality Paint(const platform::DrawCommand& command, const Veil& veil = {});
 
 private:
     void Draw(const platform::BoxShape& box);
@@ -41,6 +41,7 @@ private:
     RasterCache& rasters;
     QTransform transform;
     Quality quality = Quality::Final;
+    const Veil* videoVeil = nullptr;
 };
 
 }  // namespace desktop

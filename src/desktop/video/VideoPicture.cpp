@@ -1,6 +1,7 @@
 #include "desktop/video/VideoPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <libyuv/convert_argb.h>
@@ -58,6 +59,22 @@ void Blend(const Still& from, const Still& to, double progress, QRect part, cons
     }
 }
 
+/// Mixes the veil into the planes, in place. The conversion to colours is linear, so this gives the colours
+/// that laying the veil over them would.
+void Cover(const BlankStill& target, QSize size, const Veil& veil) {
+    if (veil.IsEmpty()) return;
+    const int shown = 256 - std::clamp(static_cast<int>(std::lround(veil.Hidden() * 256)), 0, 256);
+    const std::array<float, PLANES> added = veil.Added();
+    for (int plane = 0; plane < PLANES; ++plane) {
+        const int offset = static_cast<int>(std::lround(added[plane] * 256)) + 128;
+        for (int y = 0; y < In(plane, size.height()); ++y) {
+            std::uint8_t* row = target.planes[plane] + y * target.still.strides[plane];
+            for (int x = 0; x < In(plane, size.width()); ++x)
+                row[x] = static_cast<std::uint8_t>(std::clamp((row[x] * shown + offset) >> 8, 0, 255));
+        }
+    }
+}
+
 /// Converts `part` of the still, whose top-left pixel is at `pixels`. Two neighbouring pixels share their
 /// colour from an even column and row on, so an odd first row or column is converted on its own.
 void Convert(const Still& still, QRect part, std::uint8_t* pixels, int bytesPerLine) {
@@ -86,12 +103,29 @@ void Convert(const Still& still, QImage& target) {
 
 }  // namespace
 
+void Veil::Add(platform::Color color) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const auto over = [&](float top, float below) { return top * alpha + below * (1 - alpha); };
+    added = {over(color.r, added.r), over(color.g, added.g), over(color.b, added.b), 0};
+    hidden = over(1, hidden);
+}
+
+std::array<float, 3> Veil::Added() const {
+    // Full-range BT.601, as the stills are. The colour planes are centred on 128, which the hidden share
+    // of the picture no longer brings.
+    const float r = 255 * added.r;
+    const float g = 255 * added.g;
+    const float b = 255 * added.b;
+    return {0.299f * r + 0.587f * g + 0.114f * b, 128 * hidden - 0.168736f * r - 0.331264f * g + 0.5f * b,
+            128 * hidden + 0.5f * r - 0.418688f * g - 0.081312f * b};
+}
+
 const Still& ScalableStill::At(QSize size) {
     if (size != QSize(scaled.width, scaled.height)) scaled = Scaled(original, size);
     return scaled;
 }
 
-void VideoPicture::Render(QSize size, QRect part, QImage& target, QPoint corner) const {
+void VideoPicture::Render(QSize size, QRect part, QImage& target, QPoint corner, const Veil& veil) const {
     part &= QRect({}, size);
     if (part.isEmpty()) return;
     const QRect even(part.x() & ~1, part.y() & ~1, part.width() + (part.x() & 1),
@@ -103,6 +137,7 @@ void VideoPicture::Render(QSize size, QRect part, QImage& target, QPoint corner)
     for (int y = even.top(); y <= even.bottom(); y += STRIP_HEIGHT) {
         const QRect strip = even & QRect(even.x(), y, even.width(), STRIP_HEIGHT);
         Blend(from, to, progress, strip, blended);
+        Cover(blended, strip.size(), veil);
         const QRect wanted = part & strip;
         const QPoint at = corner + wanted.topLeft();
         Convert(blended.still, wanted.translated(-strip.topLeft()),
@@ -111,22 +146,23 @@ void VideoPicture::Render(QSize size, QRect part, QImage& target, QPoint corner)
     }
 }
 
-void VideoPicture::Render(QSize size, QRect part,
-                          const std::function<void(QPoint, const QImage&)>& onStrip) const {
+void VideoPicture::Render(QSize size, QRect part, const std::function<void(QPoint, const QImage&)>& onStrip,
+                          const Veil& veil) const {
     part &= QRect({}, size);
     QImage pixels;
     for (int y = part.top(); y <= part.bottom(); y += STRIP_HEIGHT) {
         const QRect strip = part & QRect(part.x(), y, part.width(), STRIP_HEIGHT);
         if (pixels.size() != strip.size()) pixels = QImage(strip.size(), QImage::Format_RGB32);
-        Render(size, strip, pixels, -strip.topLeft());
+        Render(size, strip, pixels, -strip.topLeft(), veil);
         onStrip(strip.topLeft(), pixels);
     }
 }
 
-QImage VideoPicture::Whole() const {
+QImage VideoPicture::Whole(const Veil& veil) const {
     QImage image(QSizeF(Size().x, Size().y).toSize(), QImage::Format_RGB32);
     const BlankStill blended(image.size());
     Blend(earlier->At(image.size()), later->At(image.size()), progress, image.rect(), blended);
+    Cover(blended, image.size(), veil);
     Convert(blended.still, image);
     return image;
 }

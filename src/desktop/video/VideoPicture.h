@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <functional>
 
 #include "desktop/video/VideoDecoder.h"
+#include "platform/Color.h"
 #include "platform/Pictures.h"
 
 namespace desktop {
@@ -21,6 +23,24 @@ private:
     Still scaled;
 };
 
+/// Plain colours laid over a picture, as one: how much of the picture shows through, and what they add.
+class Veil {
+public:
+    /// Lays a colour, whose alpha says how much it hides, over what the veil holds so far.
+    void Add(platform::Color color);
+    bool IsEmpty() const { return hidden <= 0; }
+
+    /// The share of the picture that the veil hides, from 0 to 1.
+    float Hidden() const { return hidden; }
+    /// What it adds to each plane of a still, in the still's levels: brightness, then the two colour planes.
+    std::array<float, 3> Added() const;
+
+private:
+    /// Premultiplied.
+    platform::Color added = platform::TRANSPARENT;
+    float hidden = 0;
+};
+
 /// A moment between two frames of a clip. It stays in their colour space until a canvas knows which pixels
 /// it needs.
 class VideoPicture final : public platform::Picture {
@@ -32,13 +52,14 @@ public:
 
     platform::Vec2 Size() const override { return earlier->Size(); }
 
-    /// Writes `part` of the picture as it looks at `size` into the pixels of `target`, 32 bits each, with the
-    /// picture's corner at `corner`. Only the part's pixels change.
-    void Render(QSize size, QRect part, QImage& target, QPoint corner) const;
+    /// Writes `part` of the picture as it looks at `size`, under the veil, into the pixels of `target`, 32
+    /// bits each, with the picture's corner at `corner`. Only the part's pixels change.
+    void Render(QSize size, QRect part, QImage& target, QPoint corner, const Veil& veil = {}) const;
     /// Gives the part in strips that fit the processor's cache. Their pixels last only for the call.
-    void Render(QSize size, QRect part, const std::function<void(QPoint, const QImage&)>& onStrip) const;
+    void Render(QSize size, QRect part, const std::function<void(QPoint, const QImage&)>& onStrip,
+                const Veil& veil = {}) const;
     /// All of it, at its own size.
-    QImage Whole() const;
+    QImage Whole(const Veil& veil = {}) const;
 
 private:
     std::shared_ptr<ScalableStill> earlier;
