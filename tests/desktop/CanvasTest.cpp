@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "desktop/OffscreenWindow.h"
 #include "desktop/QtPictures.h"
 #include "desktop/QtTypesetter.h"
+#include "desktop/painting/ShapedText.h"
 #include "support/TemporaryFolder.h"
 
 namespace desktop {
@@ -122,6 +124,39 @@ TEST_F(CanvasTest, ShadesOverAVideoLookTheSameMixedInOrLaidOver) {
         frame.back() = Box({5.0f + 7 * step, 3.0f + 5 * step, 3, 3}, RED);
         Show(frame);
         EXPECT_LT(DifferenceFromFresh(frame), 0.02f) << "step " << step;
+    }
+}
+
+TEST_F(CanvasTest, TitlesAndLinesFromTheirRastersLieWhereTheyWouldBeDrawn) {
+    const auto title = QtTypesetter().Layout({.text = "Ag", .font = {{"Inter"}}, .size = 70});
+    const std::vector<Vec2> points{{4, 90}, {40, 60.5f}, {96, 70}};
+    QImage expected(100, 100, QImage::Format_RGB32);
+    for (const Vec2& corner : {Vec2{2.3f, 1.6f}, Vec2{3.7f, -0.4f}}) {
+        SCOPED_TRACE(testing::Message() << corner.x << "," << corner.y);
+        const Affine place = Affine::Translation(corner);
+        Show({{TextShape{title, {}, WHITE}, place}, {LineShape{points, 5, RED}, place}});
+
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(corner.x, corner.y);
+        painter.save();
+        dynamic_cast<const ShapedText&>(*title).Paint(painter, WHITE);
+        painter.restore();
+        painter.setPen(QPen(Qt::red, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF{{4, 90}, {40, 60.5}, {96, 70}});
+        painter.end();
+
+        float greatest = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const QColor want = expected.pixelColor(x, y);
+                const Color got = window.PixelAt({static_cast<float>(x), static_cast<float>(y)});
+                greatest = std::max({greatest, std::abs(got.r - static_cast<float>(want.redF())),
+                                     std::abs(got.g - static_cast<float>(want.greenF()))});
+            }
+        }
+        EXPECT_LT(greatest, 0.06f);
     }
 }
 

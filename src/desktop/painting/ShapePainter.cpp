@@ -234,15 +234,60 @@ void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPic
 
 void ShapePainter::Draw(const platform::TextShape& text) {
     painter.translate(ToQt(text.topLeft));
-    dynamic_cast<const ShapedText&>(*text.layout).Paint(painter, text.color);
+    const auto& shaped = dynamic_cast<const ShapedText&>(*text.layout);
+    const auto paint = [&](QPainter& onto) { shaped.Paint(onto, text.color); };
+    if (!shaped.IsTooLargeToCache(painter.transform()) || !IsUpright()) return paint(painter);
+
+    const QString name = QString("text %1 ").arg(shaped.Serial()) + ToQt(text.color).name(QColor::HexArgb);
+    DrawCached(name, ToQt(shaped.InkBounds()), paint);
 }
 
 void ShapePainter::Draw(const platform::LineShape& line) {
     QPolygonF points;
     for (const platform::Vec2& point : line.points) points.append(ToQt(point));
-    painter.setPen(QPen(ToQt(line.color), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (points.size() == 1) return painter.drawPoint(points.front());
-    painter.drawPolyline(points);
+    const auto paint = [&](QPainter& onto) {
+        onto.setPen(QPen(ToQt(line.color), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (points.size() == 1) return onto.drawPoint(points.front());
+        onto.drawPolyline(points);
+    };
+    // Qt strokes a line of a graph in about a millisecond.
+    if (!IsUpright() || points.isEmpty()) return paint(painter);
+
+    const QByteArray shape(reinterpret_cast<const char*>(points.constData()),
+                           points.size() * sizeof(QPointF));
+    const QString name = QString("line %1 %2 ").arg(qHash(shape)).arg(points.size()) +
+                         QString::number(line.width) + ToQt(line.color).name(QColor::HexArgb);
+    const qreal reach = line.width / 2 + 1;
+    DrawCached(name, points.boundingRect().adjusted(-reach, -reach, reach, reach), paint);
+}
+
+void ShapePainter::DrawCached(const QString& name, const QRectF& bounds,
+                              const std::function<void(QPainter&)>& paint) {
+    const QTransform placed = painter.transform();
+    const QPointF corner = placed.map(QPointF());
+    const QPointF whole(std::floor(corner.x()), std::floor(corner.y()));
+    // A sixty-fourth of a pixel is too little to see, and a shape at rest keeps its raster.
+    const QPointF fraction =
+        QPointF(std::round((corner.x() - whole.x()) * 64), std::round((corner.y() - whole.y()) * 64)) / 64;
+    const QTransform local(placed.m11(), placed.m12(), placed.m21(), placed.m22(), fraction.x(),
+                           fraction.y());
+    const QRect pixels = local.mapRect(bounds).toAlignedRect();
+    if (pixels.isEmpty() || !FitsARaster(pixels.size())) return paint(painter);
+
+    const QString key =
+        name +
+        QString(" %1 %2 %3 %4").arg(placed.m11()).arg(placed.m22()).arg(fraction.x()).arg(fraction.y());
+    const QImage raster = rasters.Get(key, pixels.size(), [&] {
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter onImage(&image);
+        onImage.setRenderHints(painter.renderHints());
+        onImage.setTransform(local * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        paint(onImage);
+        return image;
+    });
+    AlignWithPixels(painter);
+    painter.drawImage(whole.toPoint() + pixels.topLeft(), raster);
 }
 
 bool ShapePainter::IsUpright() const {

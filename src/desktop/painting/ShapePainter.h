@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <functional>
 
 #include "desktop/painting/RasterCache.h"
 #include "desktop/video/VideoPicture.h"
@@ -34,6 +35,9 @@ private:
     void DrawPixels(const platform::PictureShape& shape, const QImage& pixels);
     void DrawVideo(const platform::PictureShape& shape, const VideoPicture& video);
     QBrush UprightBrush(const platform::BoxShape& box, const QRect& pixels);
+    /// Draws from the cached raster of what `paint` paints inside `bounds`, which are in the painter's
+    /// coordinates. The painter's transform is upright.
+    void DrawCached(const QString& name, const QRectF& bounds, const std::function<void(QPainter&)>& paint);
     bool IsUpright() const;
     QSizeF SizeInPixels(const platform::Rect& rect) const;
 

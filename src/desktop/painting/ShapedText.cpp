@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
+#include <atomic>
 #include <cmath>
 #include <set>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// Below 64, from where Qt stops caching glyphs.
 constexpr int REFERENCE_SIZE = 48;
+/// The side in pixels of the largest glyph that Qt's painter keeps as pixels.
+constexpr qreal LARGEST_CACHED_GLYPH = 64;
 /// Half the height of a capital letter, which is also about the middle of an ideograph.
 constexpr qreal MIDDLE_ABOVE_BASELINE = 0.364 * REFERENCE_SIZE;
 constexpr qreal UNDERLINE_DEPTH = 0.14 * REFERENCE_SIZE;
@@ -68,10 +71,14 @@ QRectF InkOf(const QGlyphRun& run) {
     return ink;
 }
 
+/// The serial of the text set last.
+std::atomic<std::uint64_t> serials;
+
 }  // namespace
 
 ShapedText::ShapedText(const platform::TextBlock& block)
-    : text(block.text),
+    : serial(++serials),
+      text(block.text),
       scale(std::max<qreal>(block.size, 0.01) / REFERENCE_SIZE),
       lineHeight(block.lineHeight * REFERENCE_SIZE),
       layout(QString::fromStdString(text).replace(u'\n', QChar::LineSeparator), ReferenceFont(block.font)) {
@@ -215,6 +222,10 @@ std::size_t ShapedText::PositionAt(platform::Vec2 point) const {
     if (!layout.isValidCursorPosition(index)) index = layout.previousCursorPosition(index);
     const QString before = QString::fromStdString(text).left(index);
     return std::min<std::size_t>(before.toUtf8().size(), text.size());
+}
+
+bool ShapedText::IsTooLargeToCache(const QTransform& transform) const {
+    return REFERENCE_SIZE * scale * std::sqrt(std::abs(transform.determinant())) > LARGEST_CACHED_GLYPH;
 }
 
 void ShapedText::Paint(QPainter& painter, platform::Color color) const {

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
+#include <cstdint>
 
 #include "platform/Typesetter.h"
 
@@ -24,6 +25,11 @@ public:
 
     /// With its top left corner at the painter's origin. Spans with a colour keep only the alpha of `color`.
     void Paint(QPainter& painter, platform::Color color) const;
+    /// Whether the painter would draw its glyphs as outlines, which takes Qt a millisecond or more for a
+    /// title, since they are too large for its cache of glyphs.
+    bool IsTooLargeToCache(const QTransform& transform) const;
+    /// Tells this text from every other that the process sets.
+    std::uint64_t Serial() const { return serial; }
 
 private:
     /// Characters that are set alike.
@@ -53,6 +59,7 @@ private:
     qreal Baseline(const QTextLine& line) const;
     int IndexOf(std::size_t position) const;
 
+    std::uint64_t serial;
     std::string text;
     qreal scale;
     qreal lineHeight;
