@@ -113,17 +113,21 @@ TEST_F(CanvasTest, RepaintingOnlyTheDamageLeavesNoTraces) {
 }
 
 TEST_F(CanvasTest, ShadesOverAVideoLookTheSameMixedInOrLaidOver) {
-    // Painted whole, the top shade covers too little to be mixed in. Painted in part, both are.
-    DisplayList frame{
-        {PictureShape{std::make_shared<VideoPicture>(MakeStill(1), MakeStill(2), 0.25), WHOLE}},
-        Box({0, 0, 100, 60}, BLACK.WithAlpha(0.4f)),
-        Box(WHOLE, BLUE.WithAlpha(0.3f)),
-        Box({5, 5, 3, 3}, RED),
-    };
-    for (int step = 0; step < 6; ++step) {
-        frame.back() = Box({5.0f + 7 * step, 3.0f + 5 * step, 3, 3}, RED);
-        Show(frame);
-        EXPECT_LT(DifferenceFromFresh(frame), 0.02f) << "step " << step;
+    // Painted whole, the top shade covers too little to be mixed in. Painted in part, both are, wherever the
+    // video fills the part: here it is cut to the window, or to a band down its middle.
+    const auto video = std::make_shared<VideoPicture>(MakeStill(1), MakeStill(2), 0.25);
+    for (const Rect& shown : {WHOLE, Rect{20, 0, 60, 100}}) {
+        DisplayList frame{
+            {.shape = PictureShape{video, {-10, -10, 120, 120}}, .clip = Clip{shown, 0}},
+            Box({0, 0, 100, 60}, BLACK.WithAlpha(0.4f)),
+            Box(WHOLE, BLUE.WithAlpha(0.3f)),
+            Box({5, 5, 3, 3}, RED),
+        };
+        for (int step = 0; step < 8; ++step) {
+            frame.back() = Box({5.0f + 7 * step, 3.0f + 5 * step, 3, 3}, RED);
+            Show(frame);
+            EXPECT_LT(DifferenceFromFresh(frame), 0.02f) << shown.x << " step " << step;
+        }
     }
 }
 

@@ -47,12 +47,12 @@ bool IsPlainVideo(const platform::DrawCommand& command) {
            dynamic_cast<const VideoPicture*>(picture->picture.get());
 }
 
-/// A plain, square colour that lies over all of the area, in the video's clip.
+/// A plain, square colour over all of the area, which the video fills.
 bool IsVeilOver(const platform::DrawCommand& command, const platform::DrawCommand& video, const QRect& area) {
     const auto* box = std::get_if<platform::BoxShape>(&command.shape);
     const bool isPlain =
         box && !box->fill.fadeTo && box->radius <= 0 && (box->borderWidth <= 0 || box->border.a <= 0);
-    return isPlain && command.clip == video.clip && Covers(command, box->rect, area);
+    return isPlain && Covers(command, box->rect, area) && Hides(video, area);
 }
 
 /// The commands that show in the area, back to front.

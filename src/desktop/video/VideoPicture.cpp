@@ -59,19 +59,25 @@ void Blend(const Still& from, const Still& to, double progress, QRect part, cons
     }
 }
 
-/// Mixes the veil into the planes, in place. The conversion to colours is linear, so this gives the colours
-/// that laying the veil over them would.
-void Cover(const BlankStill& target, QSize size, const Veil& veil) {
-    if (veil.IsEmpty()) return;
-    const int shown = 256 - std::clamp(static_cast<int>(std::lround(veil.Hidden() * 256)), 0, 256);
-    const std::array<float, PLANES> added = veil.Added();
+/// A still of one colour.
+BlankStill Plain(QSize size, const std::array<std::uint8_t, PLANES>& levels) {
+    const BlankStill still(size);
     for (int plane = 0; plane < PLANES; ++plane) {
-        const int offset = static_cast<int>(std::lround(added[plane] * 256)) + 128;
-        for (int y = 0; y < In(plane, size.height()); ++y) {
-            std::uint8_t* row = target.planes[plane] + y * target.still.strides[plane];
-            for (int x = 0; x < In(plane, size.width()); ++x)
-                row[x] = static_cast<std::uint8_t>(std::clamp((row[x] * shown + offset) >> 8, 0, 255));
-        }
+        libyuv::SetPlane(still.planes[plane], still.still.strides[plane], In(plane, size.width()),
+                         In(plane, size.height()), levels[plane]);
+    }
+    return still;
+}
+
+/// Mixes the veil, as a still of its colour at least as large, into the planes. The conversion to colours
+/// is linear, so this gives the colours that laying the veil over them would.
+void Cover(const BlankStill& target, QSize size, const Veil& veil, const BlankStill& colour) {
+    if (veil.IsEmpty()) return;
+    for (int plane = 0; plane < PLANES; ++plane) {
+        std::uint8_t* pixels = target.planes[plane];
+        const int stride = target.still.strides[plane];
+        libyuv::InterpolatePlane(pixels, stride, colour.planes[plane], colour.still.strides[plane], pixels,
+                                 stride, In(plane, size.width()), In(plane, size.height()), veil.Share());
     }
 }
 
@@ -110,14 +116,22 @@ void Veil::Add(platform::Color color) {
     hidden = over(1, hidden);
 }
 
-std::array<float, 3> Veil::Added() const {
-    // Full-range BT.601, as the stills are. The colour planes are centred on 128, which the hidden share
-    // of the picture no longer brings.
-    const float r = 255 * added.r;
-    const float g = 255 * added.g;
-    const float b = 255 * added.b;
-    return {0.299f * r + 0.587f * g + 0.114f * b, 128 * hidden - 0.168736f * r - 0.331264f * g + 0.5f * b,
-            128 * hidden + 0.5f * r - 0.418688f * g - 0.081312f * b};
+int Veil::Share() const {
+    return std::clamp(static_cast<int>(std::lround(hidden * 256)), 0, 255);
+}
+
+std::array<std::uint8_t, 3> Veil::Levels() const {
+    if (IsEmpty()) return {};
+    // Full-range BT.601, as the stills are, with the colour planes centred on 128.
+    const float r = 255 * added.r / hidden;
+    const float g = 255 * added.g / hidden;
+    const float b = 255 * added.b / hidden;
+    const auto level = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    };
+    return {level(0.299f * r + 0.587f * g + 0.114f * b),
+            level(128 - 0.168736f * r - 0.331264f * g + 0.5f * b),
+            level(128 + 0.5f * r - 0.418688f * g - 0.081312f * b)};
 }
 
 const Still& ScalableStill::At(QSize size) {
@@ -134,10 +148,12 @@ void VideoPicture::Render(QSize size, QRect part, QImage& target, QPoint corner,
     const Still& from = earlier->At(size);
     const Still& to = later->At(size);
     const BlankStill blended({even.width(), STRIP_HEIGHT});
+    const BlankStill colour =
+        Plain(veil.IsEmpty() ? QSize(1, 1) : QSize(even.width(), STRIP_HEIGHT), veil.Levels());
     for (int y = even.top(); y <= even.bottom(); y += STRIP_HEIGHT) {
         const QRect strip = even & QRect(even.x(), y, even.width(), STRIP_HEIGHT);
         Blend(from, to, progress, strip, blended);
-        Cover(blended, strip.size(), veil);
+        Cover(blended, strip.size(), veil, colour);
         const QRect wanted = part & strip;
         const QPoint at = corner + wanted.topLeft();
         Convert(blended.still, wanted.translated(-strip.topLeft()),
@@ -162,7 +178,7 @@ QImage VideoPicture::Whole(const Veil& veil) const {
     QImage image(QSizeF(Size().x, Size().y).toSize(), QImage::Format_RGB32);
     const BlankStill blended(image.size());
     Blend(earlier->At(image.size()), later->At(image.size()), progress, image.rect(), blended);
-    Cover(blended, image.size(), veil);
+    Cover(blended, image.size(), veil, Plain(veil.IsEmpty() ? QSize(1, 1) : image.size(), veil.Levels()));
     Convert(blended.still, image);
     return image;
 }

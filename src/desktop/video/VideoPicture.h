@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "desktop/video/VideoDecoder.h"
@@ -30,10 +31,10 @@ public:
     void Add(platform::Color color);
     bool IsEmpty() const { return hidden <= 0; }
 
-    /// The share of the picture that the veil hides, from 0 to 1.
-    float Hidden() const { return hidden; }
-    /// What it adds to each plane of a still, in the still's levels: brightness, then the two colour planes.
-    std::array<float, 3> Added() const;
+    /// How much of the picture the veil hides, in 256ths.
+    int Share() const;
+    /// The veil's colour in the levels of a still's planes: brightness, then the two colour planes.
+    std::array<std::uint8_t, 3> Levels() const;
 
 private:
     /// Premultiplied.
