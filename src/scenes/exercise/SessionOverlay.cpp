@@ -14,9 +14,11 @@ using exercises::TapTrigger;
 constexpr int CONTROLS_PAGE = 1;
 constexpr int CONFIRM_PAGE = 2;
 
-constexpr Color EDGE_SHADE = theme::scrim.WithAlpha(0.7f);
+constexpr Color TOP_SHADE = theme::scrim.WithAlpha(0.7f);
 constexpr float TOP_SHADE_HEIGHT = 260;
-constexpr float BOTTOM_SHADE_HEIGHT = 240;
+/// Darker and taller than the top's, as the bars' labels lie on sand and snow.
+constexpr Color BOTTOM_SHADE = theme::scrim.WithAlpha(0.85f);
+constexpr float BOTTOM_SHADE_HEIGHT = 330;
 constexpr Color MENU_SHADE = theme::scrim.WithAlpha(0.55f);
 constexpr float DISC_SIZE = 96;
 constexpr float PAGE_WIDTH = 280;
@@ -53,11 +55,12 @@ private:
 
 /// Darkens the top or the bottom of the picture, under the texts that lie there.
 void EdgeShade(Object& parent, Vec2 edge) {
-    const Color clear = EDGE_SHADE.WithAlpha(0);
     const bool atTop = edge == anchor::TOP;
+    const Color dark = atTop ? TOP_SHADE : BOTTOM_SHADE;
+    const Color clear = dark.WithAlpha(0);
     Object& shade = Overlay(parent, "EdgeShade");
     atTop ? shade.Transform().DockTop(TOP_SHADE_HEIGHT) : shade.Transform().DockBottom(BOTTOM_SHADE_HEIGHT);
-    shade.Add<Box>(BoxStyle{.color = atTop ? EDGE_SHADE : clear, .fadeTo = atTop ? clear : EDGE_SHADE});
+    shade.Add<Box>(BoxStyle{.color = atTop ? dark : clear, .fadeTo = atTop ? clear : dark});
 }
 
 void BuildHeader(Object& column, ExerciseMenu& menu, MenuOpener opener) {
