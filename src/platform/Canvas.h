@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -35,11 +36,30 @@ struct BoxShape {
     bool operator==(const BoxShape&) const = default;
 };
 
+/// How much of a picture is rubbed away, from 0 to 255, on a grid that is stretched over it, first row at the
+/// top. It never changes: a mask that is drawn on becomes a new one, which tells what it grew from.
+struct AlphaMask {
+    int width = 0;
+    int height = 0;
+    /// Row by row.
+    std::vector<std::uint8_t> coverage;
+    /// Distinct for every mask.
+    std::uint64_t serial = 0;
+    /// The mask that this one equals outside `changed`, or 0.
+    std::uint64_t grewFrom = 0;
+    /// As fractions of the grid, with y downward.
+    Rect changed;
+
+    std::uint8_t At(int x, int y) const { return coverage[static_cast<std::size_t>(y) * width + x]; }
+};
+
 struct PictureShape {
     std::shared_ptr<const Picture> picture;
     Rect rect;
     /// Multiplies every pixel.
     Color tint = WHITE;
+    /// Hides the picture where it covers it, in part where it covers it in part.
+    std::shared_ptr<const AlphaMask> hiddenWhere;
 
     bool operator==(const PictureShape&) const = default;
 };

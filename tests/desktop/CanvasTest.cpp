@@ -9,6 +9,7 @@
 #include "desktop/OffscreenWindow.h"
 #include "desktop/QtPictures.h"
 #include "desktop/QtTypesetter.h"
+#include "desktop/painting/Damage.h"
 #include "desktop/painting/ShapedText.h"
 #include "support/TemporaryFolder.h"
 
@@ -197,6 +198,48 @@ TEST_F(CanvasTest, APictureTurnsSharpWhenItStopsGrowing) {
     const int painted = window.PaintedFrames();
     Show(frame);
     EXPECT_EQ(window.PaintedFrames(), painted);
+}
+
+/// Ten by ten cells, of which those listed are covered in full.
+std::shared_ptr<const AlphaMask> Covered(std::vector<std::pair<int, int>> cells, std::uint64_t serial,
+                                         std::uint64_t grewFrom = 0, Rect changed = {0, 0, 1, 1}) {
+    AlphaMask mask{.width = 10,
+                   .height = 10,
+                   .coverage = std::vector<std::uint8_t>(100),
+                   .serial = serial,
+                   .grewFrom = grewFrom,
+                   .changed = changed};
+    for (const auto& [x, y] : cells) mask.coverage[y * 10 + x] = 255;
+    return std::make_shared<const AlphaMask>(std::move(mask));
+}
+
+TEST_F(CanvasTest, AMaskedPictureShowsWhatLiesUnderWhereItIsCoveredAndRepaintsOnlyWhatGrew) {
+    const auto half = pictures.Load("half");
+    const auto frameWith = [&](std::shared_ptr<const AlphaMask> mask) {
+        return DisplayList{Box(WHOLE, BLUE),
+                           {PictureShape{.picture = half, .rect = WHOLE, .hiddenWhere = mask}}};
+    };
+    const DisplayList first = frameWith(Covered({{0, 5}, {1, 5}, {0, 6}, {1, 6}}, 1));
+    Show(first);
+    EXPECT_EQ(window.PixelAt({5, 60}), BLUE);
+    EXPECT_EQ(window.PixelAt({5, 25}), WHITE);
+    EXPECT_EQ(window.PixelAt({75, 55}), BLUE);
+
+    const DisplayList second = frameWith(Covered(
+        {{0, 5}, {1, 5}, {0, 6}, {1, 6}, {3, 2}, {4, 2}, {3, 3}, {4, 3}}, 2, 1, {0.3f, 0.2f, 0.2f, 0.2f}));
+    Damage damage;
+    damage.AddDifference(first, second);
+    ASSERT_EQ(damage.Areas().size(), 1);
+    EXPECT_TRUE(QRect(15, 5, 50, 50).contains(damage.Areas()[0]));
+
+    Show(second);
+    EXPECT_EQ(window.PixelAt({40, 30}), BLUE);
+    EXPECT_LT(DifferenceFromFresh(second), 0.01f);
+    // A mask that did not grow from the one shown is applied afresh.
+    const DisplayList unrelated = frameWith(Covered({{4, 4}}, 3, 1, {0.4f, 0.4f, 0.1f, 0.1f}));
+    Show(unrelated);
+    EXPECT_EQ(window.PixelAt({5, 60}), WHITE);
+    EXPECT_LT(DifferenceFromFresh(unrelated), 0.01f);
 }
 
 }  // namespace

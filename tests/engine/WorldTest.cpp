@@ -4,6 +4,7 @@
 #include "desktop/QtPictures.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/world/Camera.h"
+#include "engine/world/MaskTarget.h"
 #include "engine/world/SpriteRenderer.h"
 #include "support/Stage.h"
 #include "support/World.h"
@@ -100,6 +101,45 @@ TEST_F(World, NothingIsDrawnOutsideTheViewport) {
     AddFlag().Transform().SetScale(20);
     EXPECT_EQ(PixelAt({100, 405}), RED);
     EXPECT_EQ(PixelAt({100, 395}), BLACK);
+}
+
+TEST_F(World, AMaskHidesItsSpriteWhereItIsDrawnAndSoftlyAtTheRim) {
+    SpriteRenderer& flag = AddFlag();
+    auto mask = std::make_shared<MaskTarget>(20, 20);
+    flag.material.hiddenWhere = mask;
+    // The flag's bottom left quarter, 80 pixels square, from (120, 400) to (200, 480).
+    mask->DrawQuad({0, 0}, {0.5f, 0.5f}, {.hardness = 0.5f});
+    EXPECT_EQ(PixelAt({160, 440}), BLUE);
+    EXPECT_EQ(PixelAt({240, 440}), WHITE);
+    EXPECT_EQ(PixelAt({160, 360}), RED);
+    // Three quarters of the way out from the stamp's centre, half of the sprite is left.
+    const Color rim = PixelAt({190, 440});
+    EXPECT_GT(rim.r, 0.3f);
+    EXPECT_LT(rim.r, 0.7f);
+    EXPECT_EQ(mask->CoverageAt({0.25f, 0.25f}), 1);
+    EXPECT_EQ(mask->CoverageAt({0.75f, 0.25f}), 0);
+    EXPECT_EQ(mask->CoverageAt({1.5f, 0.25f}), 0);
+}
+
+TEST_F(World, AMaskSnapshotTellsWhatItGrewFromAndWhere) {
+    MaskTarget mask(20, 10);
+    const auto first = mask.Snapshot();
+    EXPECT_EQ(mask.Snapshot(), first);
+    EXPECT_EQ(first->grewFrom, 0);
+
+    mask.DrawQuad({0.5f, 0}, {1, 0.4f});
+    const auto second = mask.Snapshot();
+    EXPECT_EQ(second->grewFrom, first->serial);
+    // Its first row is the top one.
+    EXPECT_EQ(second->changed, (Rect{0.5f, 0.6f, 0.5f, 0.4f}));
+    EXPECT_EQ(second->At(15, 8), 255);
+    EXPECT_EQ(second->At(15, 1), 0);
+    EXPECT_EQ(first->At(15, 8), 0);
+
+    mask.Clear();
+    const auto cleared = mask.Snapshot();
+    EXPECT_EQ(cleared->grewFrom, 0);
+    EXPECT_EQ(cleared->At(15, 8), 0);
 }
 
 }  // namespace

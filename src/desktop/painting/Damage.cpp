@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <span>
 
 #include "desktop/painting/Conversions.h"
@@ -40,6 +41,27 @@ Rect Bounds(const platform::LineShape& line) {
     return bounds;
 }
 
+/// Where two pictures differ when the second is the first with more of its mask drawn; none otherwise.
+std::optional<QRect> GrowthOfMask(const platform::DrawCommand& before, const platform::DrawCommand& after) {
+    const auto* old = std::get_if<platform::PictureShape>(&before.shape);
+    const auto* fresh = std::get_if<platform::PictureShape>(&after.shape);
+    if (!old || !fresh || !old->hiddenWhere || !fresh->hiddenWhere) return std::nullopt;
+    const platform::AlphaMask& mask = *fresh->hiddenWhere;
+    if (mask.grewFrom != old->hiddenWhere->serial) return std::nullopt;
+    platform::DrawCommand unmasked = after;
+    std::get<platform::PictureShape>(unmasked.shape).hiddenWhere = old->hiddenWhere;
+    if (!(unmasked == before)) return std::nullopt;
+
+    // Each pixel blends the cells either side of it.
+    const Rect& rect = fresh->rect;
+    const Rect changed =
+        Rect::Of(rect.Min() + mask.changed.Min() * rect.Size(), mask.changed.Size() * rect.Size())
+            .Grown(std::max(rect.width / mask.width, rect.height / mask.height));
+    platform::DrawCommand part = before;
+    std::get<platform::PictureShape>(part.shape).rect = changed.Intersection(rect);
+    return PixelBounds(part);
+}
+
 }  // namespace
 
 QRect PixelBounds(const platform::DrawCommand& command) {
@@ -70,7 +92,13 @@ void Damage::AddDifference(const platform::DisplayList& before, const platform::
     const std::span old(before.begin(), beforeEnd.base());
     const std::span fresh(after.begin(), afterEnd.base());
     for (std::size_t i = 0; i < std::max(old.size(), fresh.size()); ++i) {
-        if (i < old.size() && i < fresh.size() && old[i] == fresh[i]) continue;
+        if (i < old.size() && i < fresh.size()) {
+            if (old[i] == fresh[i]) continue;
+            if (const std::optional<QRect> growth = GrowthOfMask(old[i], fresh[i])) {
+                Add(*growth);
+                continue;
+            }
+        }
         if (i < old.size()) Add(PixelBounds(old[i]));
         if (i < fresh.size()) Add(PixelBounds(fresh[i]));
     }

@@ -23,6 +23,7 @@ bool IsOpaque(const QImage& image) {
 
 void RasterCache::BeginFrame() {
     sizesLastFrame = std::exchange(sizesThisFrame, {});
+    masked.BeginFrame();
 }
 
 bool RasterCache::IsScaling(const QString& source, QSizeF size) {

@@ -5,6 +5,8 @@
 #include <QMultiHash>
 #include <functional>
 
+#include "desktop/painting/MaskedRasters.h"
+
 namespace desktop {
 
 /// The pixels of pictures and gradients, by the name of their source and by size. Those unused for longest
@@ -22,6 +24,10 @@ public:
 
     /// Calls `make` only when it has no such raster.
     QImage Get(const QString& source, QSize size, const std::function<QImage()>& make);
+    /// `plain`, hidden where the mask covers it.
+    const QImage& Masked(const QString& source, const QImage& plain, const platform::AlphaMask& mask) {
+        return masked.Get(source, plain, mask);
+    }
 
 private:
     static constexpr qsizetype CAPACITY_IN_BYTES = 160 << 20;
@@ -29,6 +35,7 @@ private:
     QCache<std::pair<QString, QSize>, QImage> rasters{CAPACITY_IN_BYTES};
     QMultiHash<QString, QSizeF> sizesThisFrame;
     QMultiHash<QString, QSizeF> sizesLastFrame;
+    MaskedRasters masked;
 };
 
 }  // namespace desktop

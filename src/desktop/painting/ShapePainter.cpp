@@ -196,8 +196,9 @@ void ShapePainter::Draw(const platform::PictureShape& shape) {
     const auto& picture = dynamic_cast<const SvgPicture&>(*shape.picture);
     const QSizeF size = SizeInPixels(shape.rect);
     const bool isScaling = rasters.IsScaling(picture.Path(), size);
-    const QImage raster = RasterOf(picture, isScaling ? DraftSize(size) : WholePixels(size),
-                                   ToQt(shape.tint.WithAlpha(1)), rasters);
+    const QColor tint = ToQt(shape.tint.WithAlpha(1));
+    QImage raster = RasterOf(picture, isScaling ? DraftSize(size) : WholePixels(size), tint, rasters);
+    if (shape.hiddenWhere) raster = rasters.Masked(picture.Path() + tint.name(), raster, *shape.hiddenWhere);
     if (isScaling) quality = Quality::Draft;
 
     if (isScaling || !IsUpright() || !FitsARaster(size)) return painter.drawImage(ToQt(shape.rect), raster);
@@ -207,7 +208,12 @@ void ShapePainter::Draw(const platform::PictureShape& shape) {
 
 void ShapePainter::DrawPixels(const platform::PictureShape& shape, const QImage& pixels) {
     const QColor tint = ToQt(shape.tint.WithAlpha(1));
-    painter.drawImage(ToQt(shape.rect), tint == Qt::white ? pixels : Tinted(pixels, tint.rgb()));
+    QImage shown = tint == Qt::white ? pixels : Tinted(pixels, tint.rgb());
+    if (shape.hiddenWhere) {
+        shown.convertTo(QImage::Format_ARGB32_Premultiplied);
+        HideWhereCovered(shown, *shape.hiddenWhere, shown.rect(), shown);
+    }
+    painter.drawImage(ToQt(shape.rect), shown);
 }
 
 void ShapePainter::DrawVideo(const platform::PictureShape& shape, const VideoPicture& video) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Basics.h"
+#include "engine/world/MaskTarget.h"
 
 namespace engine {
 
@@ -8,6 +11,8 @@ namespace engine {
 struct Material {
     /// Multiplies every pixel.
     Color tint = WHITE;
+    /// Hides the sprite where the mask is covered.
+    std::shared_ptr<const MaskTarget> hiddenWhere;
 
     bool operator==(const Material&) const = default;
 };

@@ -15,7 +15,12 @@ Rect SpriteRenderer::WorldBounds() const {
 }
 
 void SpriteRenderer::Paint(const Painter& painter) const {
-    if (sprite) painter.Draw(platform::PictureShape{sprite, painter.Bounds(), color * material.tint});
+    if (!sprite) return;
+    const auto& mask = material.hiddenWhere;
+    painter.Draw(platform::PictureShape{.picture = sprite,
+                                        .rect = painter.Bounds(),
+                                        .tint = color * material.tint,
+                                        .hiddenWhere = mask ? mask->Snapshot() : nullptr});
 }
 
 }  // namespace engine
