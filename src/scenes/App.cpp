@@ -1,6 +1,7 @@
 #include "scenes/App.h"
 
 #include "engine/scene/SceneDirector.h"
+#include "scenes/breathe/BreatheScene.h"
 #include "scenes/listen/ListenScene.h"
 #include "scenes/menu/MainMenuScene.h"
 #include "scenes/start/StartScene.h"
@@ -11,6 +12,7 @@ void LaunchApp(const platform::BuildSettings& settings) {
     Scenes().Register(START_SCENE, [settings](Object& scene) { BuildStartScene(scene, settings); });
     Scenes().Register(MAIN_MENU_SCENE, [settings](Object& scene) { BuildMainMenuScene(scene, settings); });
     Scenes().Register(LISTEN_SCENE, BuildListenScene);
+    Scenes().Register(BREATHE_SCENE, BuildBreatheScene);
     Scenes().Launch(START_SCENE);
 }
 

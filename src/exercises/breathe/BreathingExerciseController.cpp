@@ -62,7 +62,7 @@ void BreathingExerciseController::subExerciseSelection(int exerciseNumberIn) {
 
 void BreathingExerciseController::InitializeBreathingExercisePanel(int n) {
     LogDebug("Breathing exercise {}", n);
-    playBreathingSound->SetPostExerciseDuration(InstructionManager::instance->GetInstructionLength(
+    playBreathingSound->SetPostExerciseDuration(playBreathingSound->instructions->GetInstructionLength(
         textAssets.at(static_cast<std::size_t>(n)).postSession));
     const BreathTimings timings = TimingsFor(n, TextHandler::GetLanguage());
     BreathingGuideTextScript& guide = *breathingGuideTextScript;

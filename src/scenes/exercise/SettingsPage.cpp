@@ -25,27 +25,11 @@ Image& BuildPicture(Object& page) {
     return picture.Add<Image>(Sprite(), Image::Fit::Cover);
 }
 
-Button& BuildBackButton(Object& column) {
-    Object& bar = Row(column, {.name = "TopBar", .padding = Insets::All(theme::gap)}, {});
-    Button& back = IconButton(bar, "Back", "back");
-    back.Owner().Add<Box>(BoxStyle{theme::scrim.WithAlpha(0.45f), Box::ROUND});
-    return back;
-}
-
-/// A card that steps to its next value at each tap. Returns the label of the value.
 Label& Dial(Object& row, StagedExercise& exercise, const std::string& name, const std::string& icon,
             void (StagedExercise::*toggle)()) {
-    Object& card = Card(row, {.name = name, .spacing = 2 * theme::tightGap, .wish = {.flex = 1}}, {});
-    card.Add<Button>().onClick.Add(exercise, toggle);
-    Row(card, {.name = "Head", .spacing = 2 * theme::tightGap}, [&](Object& head) {
-        Icon(head, icon, theme::accent, SMALL_ICON_SIZE);
-        Wish(Text(head, "UI_" + name, theme::caption.OneLine()).Owner(), {.flex = 1});
-    });
-    Object& line = Row(card, {.name = "Line"}, {});
-    Label& value = Value(line, "Value", theme::cardTitle.OneLine());
-    Wish(value.Owner(), {.flex = 1});
-    Icon(line, "cycle", theme::softText, SMALL_ICON_SIZE);
-    return value;
+    const StepCard card = BuildStepCard(row, name, icon);
+    card.button.onClick.Add(exercise, toggle);
+    return card.value;
 }
 
 void BuildControls(Object& form, StagedExercise& exercise, const std::string& modeHintKey) {
@@ -66,6 +50,27 @@ void BuildControls(Object& form, StagedExercise& exercise, const std::string& mo
 }
 
 }  // namespace
+
+Button& BuildBackButton(Object& column) {
+    Object& bar = Row(column, {.name = "TopBar", .padding = Insets::All(theme::gap)}, {});
+    Button& back = IconButton(bar, "Back", "back");
+    back.Owner().Add<Box>(BoxStyle{theme::scrim.WithAlpha(0.45f), Box::ROUND});
+    return back;
+}
+
+StepCard BuildStepCard(Object& row, const std::string& name, const std::string& icon) {
+    Object& card = Card(row, {.name = name, .spacing = 2 * theme::tightGap, .wish = {.flex = 1}}, {});
+    Button& button = card.Add<Button>();
+    Row(card, {.name = "Head", .spacing = 2 * theme::tightGap}, [&](Object& head) {
+        Icon(head, icon, theme::accent, SMALL_ICON_SIZE);
+        Wish(Text(head, "UI_" + name, theme::caption.OneLine()).Owner(), {.flex = 1});
+    });
+    Object& line = Row(card, {.name = "Line"}, {});
+    Label& value = Value(line, "Value", theme::cardTitle.OneLine());
+    Wish(value.Owner(), {.flex = 1});
+    Icon(line, "cycle", theme::softText, SMALL_ICON_SIZE);
+    return {value, button};
+}
 
 Image& BuildSettingsPage(Object& canvas, StagedExercise& exercise, const std::string& modeHintKey) {
     Object& page = Overlay(canvas, "Settings");

@@ -40,6 +40,9 @@ void SetPictures(SummaryPanel& panel) {
     panel.breatheExerciseIcon = LoadSprite("icons/breathe");
     panel.listenExerciseIcon = LoadSprite("icons/listen");
     panel.moveExerciseIcon = LoadSprite("icons/move");
+    for (const std::string practice : {"long-exhale", "even", "pause", "unwind"}) {
+        panel.breatheExerciseImages.push_back(LoadSprite("breathe/thumbnails/" + practice));
+    }
     for (const std::string scenery : {"beach", "forest", "sky", "snow", "sunset"}) {
         panel.listenExerciseImages.push_back(LoadSprite("sceneries/thumbnails/" + scenery));
     }

@@ -24,7 +24,7 @@ Object& BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
 
 PreloadScene& AddPreloader(Object& object) {
     auto& preloader = object.Add<PreloadScene>();
-    preloader.scenesToPreload = {LISTEN_SCENE};
+    preloader.scenesToPreload = {LISTEN_SCENE, BREATHE_SCENE};
     // The first download ends before there is a menu, and the gate covers the cards until a later one has.
     preloader.Preload();
     return preloader;
@@ -34,7 +34,9 @@ void BuildCards(Object& list, ActivityTutorial& tutorial, PreloadScene& preloade
     const auto card = [&](const std::string& name, const char* art, const Hue& hue) -> Button& {
         return ActivityCard(list, name, {art, "UI_" + name, "UI_" + name + "_Hint"}, hue);
     };
-    OpensTutorial(card("Breathe", "breathe", theme::breathe), tutorial);
+    card("Breathe", "breathe", theme::breathe).onClick.Add(preloader, [&] {
+        preloader.LoadScene(BREATHE_SCENE);
+    });
     card("Listen", "listen", theme::listen).onClick.Add(preloader, [&] {
         preloader.LoadScene(LISTEN_SCENE);
     });

@@ -5,9 +5,10 @@
 namespace scenes {
 namespace {
 
-constexpr const char* TEXT_BANKS[] = {
-    "Common",  "Session", "Languages", "Menu",   "Headband", "QrScanner", "SignalCheck", "Login",
-    "Account", "Update",  "Audio",     "Listen", "Summary",  "Moods",     "Choice",      "ListenScripts"};
+constexpr const char* TEXT_BANKS[] = {"Common",        "Session",     "Languages", "Menu",    "Headband",
+                                      "QrScanner",     "SignalCheck", "Login",     "Account", "Update",
+                                      "Audio",         "Listen",      "Summary",   "Moods",   "Choice",
+                                      "ListenScripts", "Breathe"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,
