@@ -6,7 +6,10 @@
 
 #include "audio/channels/Tracks.h"
 #include "content/Shipped.h"
+#include "exercises/breathe/BreathePlan.h"
+#include "exercises/breathe/playBreathingSoundScript.h"
 #include "exercises/session/InstructionScript.h"
+#include "formats/Text.h"
 #include "foundation/localisation/CSVHandler.h"
 
 namespace shipped {
@@ -41,6 +44,27 @@ std::map<std::string, std::string> Literals(const std::string& pattern) {
     return literals;
 }
 
+/// A script as each drink fills its placeholders in, or as it stands if it has none.
+std::vector<exercises::InstructionScript> DrinkVariants(const exercises::InstructionScript& script,
+                                                        Language language) {
+    const auto isFilledIn = [](const exercises::InstructionRow& row) { return row.textKey.starts_with('@'); };
+    if (std::ranges::none_of(script.rows, isFilledIn)) return {script};
+    std::vector<exercises::InstructionScript> variants;
+    for (const char* drink : {"Wine", "Coffee", "Tea", "Water"}) {
+        const auto lines = exercises::DrinkLines(drink, language);
+        exercises::InstructionScript variant = script;
+        for (exercises::InstructionRow& row : variant.rows) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::string placeholder = exercises::playBreathingSoundScript::replaceTexts.at(i);
+                row.textKey = formats::ReplaceAll(row.textKey, placeholder, lines[i]);
+                row.voice = formats::ReplaceAll(row.voice, placeholder, lines[i]);
+            }
+        }
+        variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
 void ForEachScript(const std::function<void(const exercises::InstructionScript&, Language)>& check) {
     const std::vector<std::string> files = project.List(PROJECT_FOLDER "/assets/scripts");
     ASSERT_FALSE(files.empty());
@@ -48,7 +72,10 @@ void ForEachScript(const std::function<void(const exercises::InstructionScript&,
         const std::string text = project.ReadAsset("scripts/" + file);
         for (const Language language : foundation::LANGUAGES) {
             SCOPED_TRACE(file + " in " + std::string(LanguageName(language)));
-            check(exercises::ParseInstructionScript(text, language), language);
+            for (const auto& variant :
+                 DrinkVariants(exercises::ParseInstructionScript(text, language), language)) {
+                check(variant, language);
+            }
         }
     }
 }
@@ -63,7 +90,7 @@ TEST(ShippedTexts, EveryKeyInTheCodeHasAnEnglishText) {
     // The code completes these at run time, as it does whatever ends in an underscore.
     const std::set<std::string> stems = {"UI_Accept", "UI_Qr"};
     for (const auto& [key, file] :
-         Literals(R"((?:UI|Btn|Pop[uU]p|Listen\d|MoodRemark|MoodRemarkDesc)_\w*)")) {
+         Literals(R"((?:UI|Btn|Pop[uU]p|Listen\d|Breathe\d?|MoodRemark|MoodRemarkDesc)_\w*)")) {
         if (key.ends_with("_Post")) continue;  // the stem of a closing sequence
         const auto nearest = keys.lower_bound(key);
         const bool isStem = key.ends_with('_') || stems.contains(key);
