@@ -62,6 +62,7 @@ void OfferContent(Journey& journey, const Words& words) {
 void CreateAccount(Journey& journey, const Words& words) {
     Account account{.email = words[0].text};
     if (words.size() > 2) account.name = words[2].text;
+    if (words.size() > 3) account.dob = words[3].text;
     journey.device.server.CreateAccount(account, words[1].text);
 }
 
@@ -120,7 +121,7 @@ Verbs ServerVerbs() {
         {"server no-update", WithdrawUpdate},
         {"server update optional|forced VERSION [PACKAGE]", OfferUpdate},
         {"server content NAME FILE", OfferContent},
-        {"server account EMAIL PASSWORD [NAME]", CreateAccount},
+        {"server account EMAIL PASSWORD [NAME] [BIRTH_MMYYYY]", CreateAccount},
         {"server new-accounts active|inactive", SetNewAccounts},
         {"server activate EMAIL", SetActive<true>},
         {"server deactivate EMAIL", SetActive<false>},
