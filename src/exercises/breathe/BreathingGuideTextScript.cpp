@@ -53,15 +53,9 @@ void BreathingGuideTextScript::StartCountingBreathingText(Object* /*unused*/) {
 }
 
 void BreathingGuideTextScript::BreathingOutText(Object* /*unused*/) {
-    breatheText->SetText(breatheOut);
-    if (cycleCount <= SPOKEN_CYCLES) Say("BREATHING_DURING_LINE2");
-    Chime(SFX::AUDIO_FEEDBACK_BREATHEOUT_SFX6);
-    gmScript->ChangeBreatheOutColor();
-    if (holdBreatheDuration > 0) {
-        After(breathOutDuration - holdBreatheDuration, &BreathingGuideTextScript::BreatheOutHoldText);
-    } else {
-        After(breathOutDuration, &BreathingGuideTextScript::BreathingInText);
-    }
+    BeginPhase({breatheOut, "BREATHING_DURING_LINE2", SFX::AUDIO_FEEDBACK_BREATHEOUT_SFX6,
+                &GuideMarkerScript::ChangeBreatheOutColor, breathOutDuration,
+                &BreathingGuideTextScript::BreatheOutHoldText, &BreathingGuideTextScript::BreathingInText});
     ++cycleCount;
 }
 
@@ -71,15 +65,9 @@ void BreathingGuideTextScript::BreatheOutHoldText(Object* /*unused*/) {
 }
 
 void BreathingGuideTextScript::BreathingInText(Object* /*unused*/) {
-    breatheText->SetText(breatheIn);
-    if (cycleCount <= SPOKEN_CYCLES) Say("BREATHING_DURING_LINE1");
-    Chime(SFX::AUDIO_FEEDBACK_BREATHEIN_SFX5);
-    gmScript->ChangeBreatheInColor();
-    if (holdBreatheDuration > 0) {
-        After(breathInDuration - holdBreatheDuration, &BreathingGuideTextScript::BreatheInHoldText);
-    } else {
-        After(breathInDuration, &BreathingGuideTextScript::BreathingOutText);
-    }
+    BeginPhase({breatheIn, "BREATHING_DURING_LINE1", SFX::AUDIO_FEEDBACK_BREATHEIN_SFX5,
+                &GuideMarkerScript::ChangeBreatheInColor, breathInDuration,
+                &BreathingGuideTextScript::BreatheInHoldText, &BreathingGuideTextScript::BreathingOutText});
 }
 
 void BreathingGuideTextScript::BreatheInHoldText(Object* /*unused*/) {
@@ -111,7 +99,16 @@ void BreathingGuideTextScript::SetTextBestFit(bool status) {
     breatheText->SetStyle(style);
 }
 
-void BreathingGuideTextScript::After(float seconds, void (BreathingGuideTextScript::*next)(Object*)) {
+void BreathingGuideTextScript::BeginPhase(const Phase& phase) {
+    breatheText->SetText(phase.prompt);
+    if (cycleCount <= SPOKEN_CYCLES) Say(phase.voiceLine);
+    Chime(phase.chime);
+    (*gmScript.*phase.colorMarker)();
+    if (holdBreatheDuration > 0) return After(phase.seconds - holdBreatheDuration, phase.hold);
+    After(phase.seconds, phase.next);
+}
+
+void BreathingGuideTextScript::After(float seconds, Step next) {
     tc->assignCountdownTimerDelegate([this, next] { (this->*next)(nullptr); }, seconds);
 }
 

@@ -46,7 +46,20 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void After(float seconds, void (BreathingGuideTextScript::*next)(Object*));
+    using Step = void (BreathingGuideTextScript::*)(Object*);
+    /// A breath in or out: what it shows, says and sounds, and what follows it.
+    struct Phase {
+        const std::string& prompt;
+        const char* voiceLine;
+        SFX chime;
+        void (GuideMarkerScript::*colorMarker)();
+        float seconds;
+        Step hold;
+        Step next;
+    };
+
+    void BeginPhase(const Phase& phase);
+    void After(float seconds, Step next);
     /// One of the lines that the first cycles speak.
     void Say(const char* line) const;
     void Chime(SFX sound) const;

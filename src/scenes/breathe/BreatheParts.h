@@ -14,6 +14,14 @@ inline constexpr const char* DRINKS[] = {"Wine", "Coffee", "Tea", "Water"};
 inline constexpr float DIAL_HEIGHT = 0.56f;
 inline constexpr float DIAL_SIZE = 264;
 
+/// Centres an object of that size where the dial lies.
+inline RectTransform& AtDial(Object& object, Vec2 size) {
+    RectTransform& place = object.Transform();
+    place.Place(anchor::CENTER, size);
+    place.SetAnchors({0.5f, DIAL_HEIGHT}, {0.5f, DIAL_HEIGHT});
+    return place;
+}
+
 /// The set-up page, hidden at first, with the drink and its prompt over it.
 void BuildSetUpPage(Object& canvas, BreathingExerciseController& breathe);
 

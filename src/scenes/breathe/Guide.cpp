@@ -31,13 +31,6 @@ std::vector<Tutorial> Tutorials() {
             {"Unwind", {}}};
 }
 
-RectTransform& AtDial(Object& object, Vec2 size) {
-    RectTransform& place = object.Transform();
-    place.Place(anchor::CENTER, size);
-    place.SetAnchors({0.5f, DIAL_HEIGHT}, {0.5f, DIAL_HEIGHT});
-    return place;
-}
-
 /// The ring with its exhale arc, and the marker that turns over it. The prompt hangs below.
 Object& BuildDial(Object& guide, BreathingGuideTextScript& text, GuideMarkerScript& marker) {
     Object& dial = guide.AddChild("Dial");

@@ -13,13 +13,6 @@ constexpr float PROMPT_WIDTH = 300;
 /// A faint ring round the drink, where the dial will turn.
 constexpr Color RING = theme::outline.WithAlpha(0.6f);
 
-RectTransform& AtDial(Object& object, Vec2 size) {
-    RectTransform& place = object.Transform();
-    place.Place(anchor::CENTER, size);
-    place.SetAnchors({0.5f, DIAL_HEIGHT}, {0.5f, DIAL_HEIGHT});
-    return place;
-}
-
 void BuildControls(Object& form, BreathingExerciseController& breathe, ExerciseSelectionPanel& setUp) {
     Column(form, {.name = "Words", .spacing = theme::tightGap}, [&](Object& words) {
         setUp.exerciseText = Value(words, "Title", theme::title.OneLine());
