@@ -152,6 +152,25 @@ TEST_F(Breathe, QuittingSwitchesTheStreamOffAndStoresNothing) {
     EXPECT_EQ(Scenes().ActiveScene(), "MainMenuScene");
 }
 
+TEST_F(Breathe, StrayTouchesNeitherWedgeNorStopTheSession) {
+    StartSession(0);
+    SkipOpening();
+    const engine::Vec2 middle = rig::CenterOf(*breathe->exerciseMenu);
+    Press(middle, 0);
+    Press(middle + engine::Vec2(40, 80), 1);
+    Move({-30, -30}, 0);
+    Release({-30, -30}, 0);
+    Run(0.5s);
+    Release(middle + engine::Vec2(40, 80), 1);
+    Run(1s);
+    breathe->pauseExercise();
+    Run(10s);
+    breathe->resumeExercise();
+    Run(185s);
+    EXPECT_TRUE(breathe->HasFinished());
+    EXPECT_TRUE(breathe->moodSurvey->Owner().IsActive());
+}
+
 TEST_F(Breathe, GoingBackFromTheSurveyReplaysTheDrinksFadeAndHoldsTheStart) {
     breathe->subExerciseSelection(1);
     Run(3.5s);
