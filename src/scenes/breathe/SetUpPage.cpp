@@ -9,7 +9,7 @@ namespace scenes {
 namespace {
 
 constexpr float DRINK_SIZE = 150;
-constexpr float PROMPT_WIDTH = 300;
+constexpr float PROMPT_WIDTH = 220;
 /// A faint ring round the drink, where the dial will turn.
 constexpr Color RING = theme::outline.WithAlpha(0.6f);
 
