@@ -8,11 +8,14 @@
 #include "exercises/breathe/BreathingTutorialManager.h"
 #include "exercises/breathe/ExerciseSelectionPanel.h"
 #include "exercises/breathe/GuideMarkerScript.h"
+#include "exercises/breathe/SetUpWidgets.h"
 #include "exercises/breathe/playBreathingSoundScript.h"
 #include "exercises/mood/MoodSurvey.h"
+#include "exercises/session/BlinkingUI.h"
 #include "exercises/session/ExerciseMenu.h"
 #include "exercises/session/ExerciseTracker.h"
 #include "foundation/localisation/TextHandler.h"
+#include "foundation/popups/PopUpPanel.h"
 #include "foundation/saveddata/LocalDataSystem.h"
 #include "foundation/startup/ApplicationManager.h"
 #include "headset/pairing/KelviruneConnectionManager.h"
@@ -28,6 +31,19 @@ namespace {
 using namespace exercises;
 using namespace std::chrono_literals;
 
+/// A bell to open with, and a pair of bells that repeats for each sub-exercise.
+std::string BackgroundSequences() {
+    using support::SequenceBlock;
+    std::string blocks = SequenceBlock("Breathing_Sequence_First", {"AUDIO_FEEDBACK_SFX3,PLAY_NORMAL,0,SFX"});
+    for (const std::string name : {"Breathing_Sequence_FlipFlop_Ex1", "Breathing_Sequence_FlipFlop_Ex2"}) {
+        blocks += SequenceBlock(name,
+                                {"AUDIO_FEEDBACK_BREATHEIN_SFX5,PLAY_NORMAL,1,SFX",
+                                 "AUDIO_FEEDBACK_BREATHEOUT_SFX6,PLAY_NORMAL,1,SFX"},
+                                name);
+    }
+    return blocks;
+}
+
 /// The Breathe scene, as a user of `age` finds it.
 class Breathe : public testing::Test, public support::Stage {
 protected:
@@ -40,7 +56,8 @@ protected:
         Scenes().KeepAcrossScenes(Add<KelviruneConnectionManager>().Owner());
         Scenes().KeepAcrossScenes(Add<ExerciseTracker>().Owner());
         using audio::SFX;
-        audio.emplace(*this, support::AudioScene{.sounds = {{SFX::AUDIO_FEEDBACK_SFX3, 0.5},
+        audio.emplace(*this, support::AudioScene{.sequences = BackgroundSequences(),
+                                                 .sounds = {{SFX::AUDIO_FEEDBACK_SFX3, 0.5},
                                                             {SFX::AUDIO_FEEDBACK_SFX4, 0.5},
                                                             {SFX::AUDIO_FEEDBACK_BREATHEIN_SFX5, 1},
                                                             {SFX::AUDIO_FEEDBACK_BREATHEOUT_SFX6, 1},
@@ -169,6 +186,49 @@ TEST_F(Breathe, StrayTouchesNeitherWedgeNorStopTheSession) {
     Run(185s);
     EXPECT_TRUE(breathe->HasFinished());
     EXPECT_TRUE(breathe->moodSurvey->Owner().IsActive());
+}
+
+TEST_F(Breathe, TheBackgroundSequencesPauseWithTheSessionAndEndWithIt) {
+    StartSession(0);
+    SkipOpening();
+    playBreathingSoundScript& timeline = *breathe->playBreathingSound;
+    timeline.SetDuringSequence();
+    ASSERT_NE(timeline.CurrentSequenceIndex(), -1);
+    ASSERT_NE(timeline.FlipFlopSequence(), -1);
+    breathe->pauseExercise();
+    Run(5s);
+    EXPECT_NE(timeline.CurrentSequenceIndex(), -1) << "the opening bell ended while paused";
+    breathe->resumeExercise();
+    Run(2s);
+    EXPECT_EQ(timeline.CurrentSequenceIndex(), -1);
+    EXPECT_NE(timeline.FlipFlopSequence(), -1);
+    breathe->quitExercise();
+    Run(1s);
+    EXPECT_TRUE(audio->IsIdle());
+}
+
+TEST_F(Breathe, TheSlowPracticeHasNoBackgroundSequence) {
+    StartSession(2);
+    SkipOpening();
+    breathe->playBreathingSound->SetDuringSequence();
+    EXPECT_EQ(breathe->playBreathingSound->CurrentSequenceIndex(), -1);
+    EXPECT_EQ(breathe->playBreathingSound->FlipFlopSequence(), -1);
+}
+
+TEST_F(Breathe, ALostHeadbandBlinksInASessionAndAsksOutsideOne) {
+    const PopUpPanel& popUp = *PopUpPanel::instance;
+    breathe->ConnectionBroken();
+    Step();
+    EXPECT_TRUE(popUp.GetPopupStatus());
+    const int shown = popUp.ShowCount();
+    PopUpPanel::instance->HidePopUp();
+    Run(1s);
+    StartSession(1);
+    breathe->ConnectionBroken();
+    Run(1s);
+    EXPECT_EQ(popUp.ShowCount(), shown);
+    EXPECT_FALSE(popUp.GetPopupStatus());
+    EXPECT_TRUE(BlinkingUI::Instance->parent->IsActive());
 }
 
 TEST_F(Breathe, GoingBackFromTheSurveyReplaysTheDrinksFadeAndHoldsTheStart) {
@@ -345,6 +405,52 @@ TEST_F(Tutorial, HidingEndsItWithoutBringingTheDrinkBack) {
     Run(30s);
     EXPECT_FALSE(tutorial->dynamicImage->Owner().IsActiveSelf());
     EXPECT_FALSE(tutorial->drinkSelectionParent->IsActiveSelf());
+}
+
+/// The small set-up widgets, each with a label of its own.
+class Widgets : public testing::Test, public support::Stage {
+protected:
+    using support::Stage::Run;
+
+    template <class T>
+    T& Widget(const std::function<void(T&, Label&)>& setUp) {
+        return Add<T>(
+            [&](T& widget) { setUp(widget, widget.Owner().AddChild("Label").template Add<Label>()); });
+    }
+};
+
+TEST_F(Widgets, TheBufferCountsItsSecondsDownAndGoes) {
+    auto& buffer = Widget<BufferTimerScript>([](BufferTimerScript& timer, Label& label) {
+        timer.bufferTime = 3;
+        timer.bufferText = label;
+        timer.obj_bufferBar = timer.Owner().AddChild("Bar");
+    });
+    Step();
+    const Ref<Label> label = buffer.bufferText;
+    EXPECT_EQ(label->Text(), "3");
+    Run(1.6s);
+    EXPECT_EQ(label->Text(), "1");
+    Run(1.6s);
+    EXPECT_FALSE(buffer.obj_bufferBar);
+}
+
+TEST_F(Widgets, TheDrinkAndTheDurationStepRoundTheirLists) {
+    auto& drinks = Widget<DrinkSelectionPanel>([](DrinkSelectionPanel& panel, Label& label) {
+        panel.drinkText = label;
+        panel.drink = {{"Tea", {}}, {"Water", {}}};
+    });
+    auto& durations = Widget<DurationSelectionPanel>(
+        [](DurationSelectionPanel& panel, Label& label) { panel.timeText = label; });
+    Step();
+    std::vector<std::string> shown{drinks.drinkText->Text(), durations.timeText->Text()};
+    for (int i = 0; i < 3; ++i) {
+        drinks.changeDrink();
+        durations.changeTime();
+        shown.push_back(drinks.drinkText->Text());
+        shown.push_back(durations.timeText->Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Tea", "5 Min", "Water", "10 Min", "Tea", "15 Min", "Water",
+                                               "5 Min"}));
 }
 
 }  // namespace
