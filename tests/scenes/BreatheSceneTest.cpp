@@ -47,9 +47,10 @@ std::string BackgroundSequences() {
 /// The Breathe scene, as a user of `age` finds it.
 class Breathe : public testing::Test, public support::Stage {
 protected:
-    explicit Breathe(int age = 30) : support::Stage(support::AccountOptions()) {
+    explicit Breathe(int age = 30, bool offersOneMinute = false) : support::Stage(support::AccountOptions()) {
         Add<TextHandler>(SetUpLocalisation);
-        Add<ApplicationManager>();
+        Add<ApplicationManager>(
+            [&](ApplicationManager& app) { app.switches.add1MinBreatheTestTimer = offersOneMinute; });
         link = &support::AddHeadsetLink(*this);
         support::AddProfile(*this).userInfo.age = age;
         Scenes().KeepAcrossScenes(Add<LocalDataSystem>([](auto& data) { data.password = "secret"; }).Owner());
@@ -277,6 +278,23 @@ TEST_F(MinorBreathes, IsNeverOfferedTheRestrictedDrink) {
         drinks.push_back(SetUp().GetSelectedDrink());
     }
     EXPECT_EQ(drinks, (std::vector<std::string>{"Coffee", "Tea", "Water", "Coffee", "Tea"}));
+}
+
+class DeveloperBreathes : public Breathe {
+protected:
+    DeveloperBreathes() : Breathe(30, true) {}
+};
+
+TEST_F(DeveloperBreathes, IsOfferedOneMinuteLast) {
+    breathe->subExerciseSelection(3);
+    Run(3.5s);
+    std::vector<int> minutes;
+    for (int i = 0; i < 6; ++i) {
+        minutes.push_back(SetUp().getTime());
+        breathe->exerciseSelectionPanel->changeDuration();
+    }
+    EXPECT_EQ(minutes, (std::vector{3, 5, 10, 15, 1, 3}));
+    EXPECT_EQ(breathe->exerciseSelectionPanel->durationText->Text(), "5 minutes");
 }
 
 /// The breathing guide of a scene's own, with prompts in English.
