@@ -22,6 +22,9 @@ inline RectTransform& AtDial(Object& object, Vec2 size) {
     return place;
 }
 
+/// A faint ring where the dial lies, for the times when the dial is away.
+Object& BuildRing(Object& parent);
+
 /// The set-up page, hidden at first, with the drink and its prompt over it.
 void BuildSetUpPage(Object& canvas, BreathingExerciseController& breathe);
 

@@ -22,7 +22,7 @@ namespace {
 constexpr float DEBUG_DEPTH = 180;
 /// The opening script's lines scroll below the dial's middle, clear of the tutorial's pictures above.
 constexpr float SCROLL_START = 0.33f;
-constexpr float SCROLL_END = 0.45f;
+constexpr float SCROLL_END = 0.4f;
 
 void Raise(RectTransform& mark, float height) {
     mark.SetAnchors({0.5f, height}, {0.5f, height});

@@ -20,6 +20,18 @@ constexpr TextStyle PROMPT = TextStyle{28, FontWeight::SemiBold, theme::text}.Ce
 /// The hold's picture, turned over for the pause at the bottom of a breath.
 constexpr float BOTTOM = 180;
 
+/// Keeps the ring in the dial's place while neither the dial nor a picture of the tutorial shows, so that the
+/// opening script has the shape of what is to come.
+class RingWhileAway : public Component {
+public:
+    Ref<Object> ring;
+    Ref<Object> dial;
+    Ref<Object> picture;
+
+private:
+    void OnFrame() override { ring->SetActive(!dial->IsActiveSelf() && !picture->IsActiveSelf()); }
+};
+
 /// Each sub-exercise's pictures, in the order in which its opening script explains them.
 std::vector<Tutorial> Tutorials() {
     const auto art = [](const char* name) { return LoadSprite(fmt::format("breathe/tutorial/{}", name)); };
@@ -70,11 +82,15 @@ void BuildGuide(Object& canvas, BreathingExerciseController& breathe) {
     auto& text = guide.Add<BreathingGuideTextScript>();
     auto& marker = guide.Add<GuideMarkerScript>();
     auto& tutorial = guide.Add<BreathingTutorialManager>();
+    auto& ring = guide.Add<RingWhileAway>();
+    ring.ring = BuildRing(guide);
     text.gmScript = marker;
     marker.breatheGuide = text;
     Object& dial = BuildDial(guide, text, marker);
     text.circularGuide = tutorial.circularGuide = dial;
     BuildTutorial(guide, tutorial);
+    ring.dial = dial;
+    ring.picture = tutorial.dynamicImage->Owner();
     guide.SetActive(false);
 
     breathe.breathingExercisePanel = guide;

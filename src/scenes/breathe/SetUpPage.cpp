@@ -10,8 +10,6 @@ namespace {
 
 constexpr float DRINK_SIZE = 150;
 constexpr float PROMPT_WIDTH = 220;
-/// A faint ring round the drink, where the dial will turn.
-constexpr Color RING = theme::outline.WithAlpha(0.6f);
 
 void BuildControls(Object& form, BreathingExerciseController& breathe, ExerciseSelectionPanel& setUp) {
     Column(form, {.name = "Words", .spacing = theme::tightGap}, [&](Object& words) {
@@ -39,9 +37,7 @@ void BuildSetUpPage(Object& canvas, BreathingExerciseController& breathe) {
     page.Add<Box>(BoxStyle{theme::backgroundTop.WithAlpha(0)});
     auto& setUp = page.Add<ExerciseSelectionPanel>();
     breathe.exerciseSelectionPanel = setUp;
-    AtDial(page.AddChild("Ring"), Vec2(DIAL_SIZE))
-        .Owner()
-        .Add<Box>(BoxStyle{.radius = Box::ROUND, .border = RING, .borderWidth = theme::lineWidth});
+    BuildRing(page);
     Label& prompt = Text(page, "Breathe_ChooseDrink", theme::heading.Centered());
     AtDial(prompt.Owner(), {PROMPT_WIDTH, DRINK_SIZE});
     breathe.startChooseDrink = prompt.Owner();
@@ -52,6 +48,14 @@ void BuildSetUpPage(Object& canvas, BreathingExerciseController& breathe) {
                [&](Object& form) { BuildControls(form, breathe, setUp); });
     });
     Panel(page, Entrance::Fade);
+}
+
+Object& BuildRing(Object& parent) {
+    constexpr Color RING = theme::outline.WithAlpha(0.6f);
+    Object& ring = parent.AddChild("Ring");
+    AtDial(ring, Vec2(DIAL_SIZE));
+    ring.Add<Box>(BoxStyle{.radius = Box::ROUND, .border = RING, .borderWidth = theme::lineWidth});
+    return ring;
 }
 
 void BuildDrinks(Object& canvas, BreathingExerciseController& breathe) {
