@@ -48,7 +48,9 @@ Object& BuildDial(Object& guide, BreathingGuideTextScript& text, GuideMarkerScri
     Object& dial = guide.AddChild("Dial");
     AtDial(dial, Vec2(DIAL_SIZE));
     Picture(dial, "breathe/dial", Vec2(DIAL_SIZE));
-    marker.exhaleGuideImage = Picture(dial, "breathe/exhale-arc", Vec2(DIAL_SIZE));
+    // The right half of the ring, which turns about the dial's centre: a turned picture costs by its area.
+    marker.exhaleGuideImage = Picture(dial, "breathe/exhale-arc", {DIAL_SIZE / 2, DIAL_SIZE});
+    marker.exhaleGuideImage->Transform().SetPivot({0, 0.5f});
     marker.exhaleGuideImage->color = theme::accent;
     Object& turning = dial.AddChild("Marker");
     Image& dot = Picture(turning, "breathe/marker", Vec2(MARKER_SIZE));
