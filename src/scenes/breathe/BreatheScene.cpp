@@ -23,6 +23,8 @@ constexpr float DEBUG_DEPTH = 180;
 /// The opening script's lines scroll below the dial's middle, clear of the tutorial's pictures above.
 constexpr float SCROLL_START = 0.33f;
 constexpr float SCROLL_END = 0.4f;
+/// The closing script's lines stand over the top of the dial, above the drink.
+constexpr float STILL_HEIGHT = 0.68f;
 
 void Raise(RectTransform& mark, float height) {
     mark.SetAnchors({0.5f, height}, {0.5f, height});
@@ -54,6 +56,7 @@ void BuildSession(Object& canvas, BreathingExerciseController& breathe) {
     timeline.instructions = BuildInstructions(session);
     Raise(*timeline.instructions->scrollStartPos, SCROLL_START);
     Raise(*timeline.instructions->scrollEndPos, SCROLL_END);
+    Raise(*timeline.instructions->stillMidPos, STILL_HEIGHT);
     const SessionOverlay overlay = BuildSessionOverlay(session, MenuOpener::TapAnywhere);
     // The shades keep texts readable on a picture; over the plain night they would only dim the prompt.
     for (Object* shade : overlay.menu.Owner().Children()) {
