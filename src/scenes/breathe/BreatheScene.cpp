@@ -23,8 +23,8 @@ constexpr float DEBUG_DEPTH = 180;
 /// The opening script's lines scroll below the dial's middle, clear of the tutorial's pictures above.
 constexpr float SCROLL_START = 0.33f;
 constexpr float SCROLL_END = 0.4f;
-/// The closing script's lines stand over the top of the dial, above the drink.
-constexpr float STILL_HEIGHT = 0.68f;
+/// The closing script's lines stand between the clock and the dial.
+constexpr float STILL_HEIGHT = 0.79f;
 
 void Raise(RectTransform& mark, float height) {
     mark.SetAnchors({0.5f, height}, {0.5f, height});
