@@ -264,6 +264,22 @@ TEST_F(Breathe, TheDurationsGoRoundAndTheListBringsBackTheFirstChoices) {
     EXPECT_EQ(SetUp().getTime(), 3);
 }
 
+TEST_F(Breathe, GoingBackBeforeTheSetUpHasFadedInLeavesTheNextChoicesAlone) {
+    breathe->subExerciseSelection(0);
+    Run(0.1s);
+    breathe->goBackToSubExercise();
+    Run(1s);
+    EXPECT_FALSE(breathe->exerciseSelectionPanel->Owner().IsActive());
+    breathe->subExerciseSelection(0);
+    Run(3.5s);
+    breathe->exerciseSelectionPanel->changeDrink();
+    breathe->exerciseSelectionPanel->changeDuration();
+    breathe->StartMoodSurvey();
+    Run(1s);
+    EXPECT_EQ(SetUp().GetSelectedDrink(), "Coffee");
+    EXPECT_EQ(SetUp().getTime(), 5);
+}
+
 class MinorBreathes : public Breathe {
 protected:
     MinorBreathes() : Breathe(17) {}

@@ -21,8 +21,12 @@ namespace {
 
 constexpr float CHOOSE_DRINK_SECONDS = 2;
 
+/// A panel that is still fading in would keep a hide from taking, and the flow relies on every hide: the
+/// set-up's reset comes with its disabling.
 void SetShown(Object& panel, bool shown) {
-    panel.Get<UIObject>().SetActive(shown);
+    UIObject& transition = panel.Get<UIObject>();
+    if (!shown && transition.IsTransitioning()) return transition.DisableObject();
+    transition.SetActive(shown);
 }
 
 }  // namespace
