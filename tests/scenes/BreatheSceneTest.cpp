@@ -208,6 +208,18 @@ TEST_F(Breathe, TheBackgroundSequencesPauseWithTheSessionAndEndWithIt) {
     EXPECT_TRUE(audio->IsIdle());
 }
 
+TEST_F(Breathe, StartingTheBackgroundSequencesAgainLeavesNoneBehindTheWayOut) {
+    StartSession(1);
+    SkipOpening();
+    breathe->playBreathingSound->SetDuringSequence();
+    Run(3s);
+    breathe->playBreathingSound->SetDuringSequence();
+    Run(3s);
+    breathe->quitExercise();
+    Run(12s);
+    EXPECT_TRUE(audio->IsIdle());
+}
+
 TEST_F(Breathe, TheSlowPracticeHasNoBackgroundSequence) {
     StartSession(2);
     SkipOpening();

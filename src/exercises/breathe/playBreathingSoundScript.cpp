@@ -72,6 +72,8 @@ void playBreathingSoundScript::SetPostSequence(Object* /*unused*/) {
 
 void playBreathingSoundScript::SetDuringSequence() {
     if (exerciseNumber > 1 || !SequenceManager::instance) return;
+    // Channels that were given up could no longer be stopped, and would play on past the way out.
+    StopSequences();
     SequenceManager& sequences = *SequenceManager::instance;
     currentSequenceIndex = sequences.playSequence(FIRST_SEQUENCE, -1, [this] { SequenceOver(); });
     flipFlopSeq = sequences.playSequence(FLIP_FLOP_SEQUENCES.at(static_cast<std::size_t>(exerciseNumber)), -1,
