@@ -40,6 +40,16 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
     return std::nullopt;
 }
 
+/// The letters that developers' shortcuts use.
+std::optional<Key> ShortcutLetterOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_U: return Key::U;
+        case Qt::Key_Y: return Key::Y;
+        case Qt::Key_Z: return Key::Z;
+        default: return std::nullopt;
+    }
+}
+
 bool TypesText(const QKeyEvent& event) {
     const bool isCommand =
         event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -136,7 +146,8 @@ void NativeWindow::keyPressEvent(QKeyEvent* event) {
         if (key == Key::Back && IsRepeat(*event)) return;
         events.Post(platform::KeyEvent{*key, event->modifiers().testFlag(Qt::ShiftModifier)});
     } else if (TypesText(*event)) {
-        if (event->key() == Qt::Key_Z && !IsRepeat(*event)) events.Post(platform::KeyEvent{Key::Z});
+        if (const std::optional<Key> letter = ShortcutLetterOf(*event); letter && !IsRepeat(*event))
+            events.Post(platform::KeyEvent{*letter});
         events.Post(platform::TextEvent{event->text().toStdString()});
     }
 }

@@ -39,6 +39,9 @@ enum class Key {
     Copy,
     Cut,
     Paste,
+    /// Letters that developers' shortcuts use, sent beside the text that they type.
+    U,
+    Y,
     Z
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "journey/Journey.h"
 #include "journey/screen/Target.h"
@@ -91,6 +92,16 @@ void LetComeToRest(Journey& journey, const Word& target) {
     });
 }
 
+/// An object of the world is reached where no control of the canvases lies over it.
+Vec2 AimAtWorld(Journey& journey, const Word& target, Vec2 place) {
+    journey.ExpectOnScreen([&]() -> Complaint {
+        const Object* hit = Ui().HitTest(place);
+        const bool isCovered = hit && hit->FindAbove<Control>();
+        return Unless(!isCovered, "{} is covered by {}", target.Written(), isCovered ? hit->Path() : "");
+    });
+    return place;
+}
+
 }  // namespace
 
 void ScrollIntoView(Journey& journey, const Word& target) {
@@ -105,6 +116,8 @@ void ScrollIntoView(Journey& journey, const Word& target) {
 }
 
 Vec2 AimAt(Journey& journey, const Word& target, Touch touch) {
+    if (const std::optional<Vec2> place = journey.IsRunning() ? FindInWorld(target) : std::nullopt)
+        return AimAtWorld(journey, target, *place);
     Sight chosen;
     const auto choose = [&]() -> Complaint {
         if (journey.device.phone.permissions.IsDialogOpen()) return "a dialog of the phone is open";

@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/scene/SceneDirector.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/world/Camera.h"
 #include "formats/Text.h"
 #include "foundation/localisation/TextHandler.h"
+#include "platform/Window.h"
 
 namespace journey {
 namespace {
@@ -50,6 +53,18 @@ std::vector<Sight> FindVisible(const Word& target) {
     std::vector<Sight> sights = FindAll(target);
     std::erase_if(sights, [](const Sight& sight) { return !sight.isVisible; });
     return sights;
+}
+
+std::optional<Vec2> FindInWorld(const Word& target) {
+    const Camera* camera = Camera::Main();
+    if (target.quoted || IsKey(target) || !camera) return std::nullopt;
+    const std::vector<std::string> path = formats::Split(target.text, '/');
+    for (Object* object : Scenes().Root().Subtree()) {
+        if (!object->IsActive() || object->FindAbove<UiCanvas>() || !HasPath(*object, path)) continue;
+        const Vec2 pixels = camera->WorldToScreen(object->Transform().WorldPosition());
+        return CanvasToPixels().Inverse().Map(Vec2{pixels.x, Device().window.Size().y - pixels.y});
+    }
+    return std::nullopt;
 }
 
 std::string ExplainAbsence(const Word& target) {

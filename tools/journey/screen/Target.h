@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ bool Says(const std::string& shown, const Word& wanted);
 /// end of an object's path, in which levels may be skipped.
 std::vector<Sight> FindAll(const Word& target);
 std::vector<Sight> FindVisible(const Word& target);
+
+/// Where an active object of the world that the target names lies on the screen, in canvas units. None when
+/// the target names nothing outside the canvases.
+std::optional<engine::Vec2> FindInWorld(const Word& target);
 
 /// For a target with nothing visible.
 std::string ExplainAbsence(const Word& target);

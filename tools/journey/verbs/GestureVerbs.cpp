@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "journey/Journey.h"
 #include "journey/screen/Aim.h"
 #include "journey/verbs/Choices.h"
@@ -17,19 +20,12 @@ constexpr float SWIPE_LENGTH = 160;
 constexpr std::pair<std::string_view, Vec2> DIRECTIONS[] = {
     {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
 
-constexpr std::pair<std::string_view, Key> KEYS[] = {{"enter", Key::Enter},
-                                                     {"tab", Key::Tab},
-                                                     {"backspace", Key::Backspace},
-                                                     {"delete", Key::Delete},
-                                                     {"left", Key::Left},
-                                                     {"right", Key::Right},
-                                                     {"home", Key::Home},
-                                                     {"end", Key::End},
-                                                     {"select-all", Key::SelectAll},
-                                                     {"copy", Key::Copy},
-                                                     {"cut", Key::Cut},
-                                                     {"paste", Key::Paste},
-                                                     {"z", Key::Z}};
+constexpr std::pair<std::string_view, Key> KEYS[] = {
+    {"enter", Key::Enter},   {"tab", Key::Tab},   {"backspace", Key::Backspace},
+    {"delete", Key::Delete}, {"left", Key::Left}, {"right", Key::Right},
+    {"home", Key::Home},     {"end", Key::End},   {"select-all", Key::SelectAll},
+    {"copy", Key::Copy},     {"cut", Key::Cut},   {"paste", Key::Paste},
+    {"u", Key::U},           {"y", Key::Y},       {"z", Key::Z}};
 
 void Tap(Journey& journey, const Words& words) {
     journey.Tap(AimAt(journey, words[0], Touch::Press));
@@ -47,6 +43,23 @@ void Drag(Journey& journey, const Words& words) {
     const Vec2 to = from + Vec2(words[1].Number(), words[2].Number());
     const rig::Duration time(words.size() > 3 ? words[3].Seconds() : DRAG_SECONDS);
     journey.Drag(from, to, time, REST_BEFORE_LIFTING);
+}
+
+/// Round the target, from its right, a full turn in the given seconds: anticlockwise unless asked otherwise.
+void Circle(Journey& journey, const Words& words) {
+    const Vec2 centre = AimAt(journey, words[0], Touch::Slide);
+    const float radius = words[1].Number();
+    const float turns = words[3].Number();
+    const float direction = words.size() > 4 && words[4].text == "clockwise" ? -1 : 1;
+    const int frames = std::max(1, static_cast<int>(std::lround(turns * words[2].Seconds() / journey.FRAME)));
+    const auto at = [&](int frame) {
+        const float angle =
+            direction * 2 * std::numbers::pi_v<float> * turns * static_cast<float>(frame) / frames;
+        return centre + radius * Vec2(std::cos(angle), std::sin(angle));
+    };
+    journey.Press(at(0));
+    for (int i = 1; i <= frames; ++i) journey.Move(at(i));
+    journey.Release(at(frames));
 }
 
 void Swipe(Journey& journey, const Words& words) {
@@ -73,7 +86,8 @@ void Type(Journey& journey, const Words& words) {
 
 void PressKey(Journey& journey, const Words& words) {
     const Key key = Chosen(KEYS, words[0]);
-    key == Key::Z ? journey.RequireRunning() : AwaitKeyboard(journey);
+    const bool isShortcut = key == Key::U || key == Key::Y || key == Key::Z;
+    isShortcut ? journey.RequireRunning() : AwaitKeyboard(journey);
     journey.PressKey(key);
 }
 
@@ -89,6 +103,7 @@ Verbs GestureVerbs() {
         {"tap TARGET", Tap},
         {"hold TARGET SECONDS", Hold},
         {"drag TARGET DX DY [SECONDS]", Drag},
+        {"circle TARGET NUMBER SECONDS NUMBER [clockwise]", Circle},
         {"swipe TARGET " + ChoiceOf(DIRECTIONS), Swipe},
         {"wheel TARGET NUMBER", TurnWheel},
         {"scroll-to TARGET", ScrollTo},
