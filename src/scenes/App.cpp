@@ -4,6 +4,7 @@
 #include "scenes/breathe/BreatheScene.h"
 #include "scenes/listen/ListenScene.h"
 #include "scenes/menu/MainMenuScene.h"
+#include "scenes/move/MoveScene.h"
 #include "scenes/start/StartScene.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void LaunchApp(const platform::BuildSettings& settings) {
     Scenes().Register(MAIN_MENU_SCENE, [settings](Object& scene) { BuildMainMenuScene(scene, settings); });
     Scenes().Register(LISTEN_SCENE, BuildListenScene);
     Scenes().Register(BREATHE_SCENE, BuildBreatheScene);
+    Scenes().Register(MOVE_SCENE, BuildMoveScene);
     Scenes().Launch(START_SCENE);
 }
 

@@ -51,6 +51,8 @@ protected:
     void Set(Programme newProgramme);
     void ChangeState(State newState);
     float SecondsLeft() const { return static_cast<float>(maxTime - curTime); }
+    /// For developers: the clock jumps to the end.
+    void SkipToEnd() { curTime = maxTime; }
 
     void OnFrame() override;
 

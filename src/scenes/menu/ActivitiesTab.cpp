@@ -24,7 +24,7 @@ Object& BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
 
 PreloadScene& AddPreloader(Object& object) {
     auto& preloader = object.Add<PreloadScene>();
-    preloader.scenesToPreload = {LISTEN_SCENE, BREATHE_SCENE};
+    preloader.scenesToPreload = {LISTEN_SCENE, BREATHE_SCENE, MOVE_SCENE};
     // The first download ends before there is a menu, and the gate covers the cards until a later one has.
     preloader.Preload();
     return preloader;
@@ -40,7 +40,7 @@ void BuildCards(Object& list, ActivityTutorial& tutorial, PreloadScene& preloade
     card("Listen", "listen", theme::listen).onClick.Add(preloader, [&] {
         preloader.LoadScene(LISTEN_SCENE);
     });
-    OpensTutorial(card("Move", "move", theme::move), tutorial);
+    card("Move", "move", theme::move).onClick.Add(preloader, [&] { preloader.LoadScene(MOVE_SCENE); });
     OpensTutorial(card("BrainTracker", "brain-tracker", theme::brainTracker), tutorial);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scenes/Prelude.h"
+
+namespace scenes {
+
+void BuildMoveScene(Object& scene);
+
+}  // namespace scenes

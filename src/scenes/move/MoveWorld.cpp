@@ -1,0 +1,156 @@
+#include "scenes/move/MoveWorld.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/world/Camera.h"
+#include "exercises/move/Exercise_Move_MaskCamera.h"
+#include "scenes/kit/Theme.h"
+#include "scenes/move/MoveAnimals.h"
+#include "scenes/move/WorldKit.h"
+
+namespace scenes {
+namespace {
+
+using namespace exercises;
+
+/// The camera sees x from -2.8 to 2.8 and y from -4 to 6 on a 9:16 screen.
+constexpr Vec2 VIEW_CENTRE{0, 1};
+constexpr Vec2 CIRCLE_HOME{0, 0.7f};
+/// The pictures are drawn 405 by 720, for 5.625 by 10 units.
+constexpr float PICTURE_PIXELS_PER_UNIT = 72;
+/// Fine enough that its cells are not seen, and still cheap to rub.
+constexpr int MASK_WIDTH = 180;
+constexpr int MASK_HEIGHT = 320;
+constexpr int GUIDE_DOT_COUNT = 12;
+constexpr float GUIDE_DOT_RADIUS = 0.78f;
+constexpr float FISH_RADIUS = 1.7f;
+constexpr float TOUCH_RADIUS = 0.8f;
+constexpr float ANCHOR_DISTANCE = 1.9f;
+
+namespace order {
+constexpr int UNDER = 0, TOP = 1, SWAP = 2, EXTRAS = 3, HALO = 4, GLOW = 5, RADAR = 6, RING = 7, GUIDES = 8,
+              FEEDBACK = 9;
+}  // namespace order
+
+void BuildCamera(Object& scene) {
+    Object& object = scene.AddChild("WorldCamera");
+    object.Transform().SetPosition(VIEW_CENTRE);
+    auto& camera = object.Add<Camera>();
+    camera.backgroundColor = theme::backgroundTop;
+}
+
+Object& Point(Object& parent, std::string name, Vec2 position) {
+    Object& point = parent.AddChild(std::move(name));
+    point.Transform().SetPosition(position);
+    return point;
+}
+
+void BuildPictures(Object& scene, Exercise_Move_CircularMovingObj& circle) {
+    Object& pictures = scene.AddChild("Pictures");
+    pictures.Transform().SetPosition(VIEW_CENTRE);
+    const auto picture = [&](std::string name, int sortingOrder) -> SpriteRenderer& {
+        SpriteRenderer& renderer =
+            WorldSprite(pictures, std::move(name), "", {PICTURE_PIXELS_PER_UNIT, sortingOrder});
+        renderer.Owner().SetActive(false);
+        return renderer;
+    };
+    circle.imageUnder = picture("ImageUnder", order::UNDER);
+    circle.imageToErase = picture("ImageToErase", order::TOP);
+    circle.swapTransitionImage = picture("SwapTransition", order::SWAP);
+
+    auto mask = std::make_shared<MaskTarget>(MASK_WIDTH, MASK_HEIGHT);
+    circle.imageToErase->material.hiddenWhere = mask;
+    Object& eraser = scene.AddChild("MaskCamera");
+    eraser.SetActive(false);
+    auto& maskCamera = eraser.Add<Exercise_Move_MaskCamera>();
+    maskCamera.mask = mask;
+    maskCamera.EraserMaterial = Brush{.hardness = 0.45f};
+    circle.maskCamera = maskCamera;
+}
+
+void BuildGuides(Object& circleObject, Exercise_Move_CircularMovingObj& circle) {
+    Object& dots = circleObject.AddChild("GuideDots");
+    circle.guideDotsParent = dots;
+    for (int i = 0; i < GUIDE_DOT_COUNT; ++i) {
+        // Each dot lies in the middle of the share of the turn that lights it.
+        const double angle = 2 * std::numbers::pi * (i + 0.5) / GUIDE_DOT_COUNT;
+        const Vec2 place = GUIDE_DOT_RADIUS * Vec2(std::cos(angle), std::sin(angle));
+        Object& holder = Point(dots, "GuideDotHolder", place);
+        SpriteRenderer& dot = WorldSprite(holder, "Dot", "move/guide-dot", {.sortingOrder = order::GUIDES});
+        dot.color.a = 0;
+        circle.guideDots.push_back(dot);
+    }
+    Object& indicator = circleObject.AddChild("SpinIndicator");
+    WorldSprite(indicator, "Arc", "move/spin-indicator", {.sortingOrder = order::GUIDES});
+    circle.spinIndicator = indicator;
+    circle.spinIndicatorDot =
+        WorldSprite(indicator, "Dot", "move/guide-dot", {.sortingOrder = order::GUIDES}, {0.64f, 0}).Owner();
+    circle.spinIndicatorDot->Transform().SetScale(0.8f);
+}
+
+void BuildRadarLine(Object& circleObject, Exercise_Move_CircularMovingObj& circle) {
+    Object& line = circleObject.AddChild("RadarLine");
+    line.SetActive(false);
+    circle.radarLine = line;
+    circle.radarLineGraphic = WorldSprite(line, "Graphic", "move/radar-line", {.sortingOrder = order::RADAR},
+                                          {GUIDE_DOT_RADIUS / 2, 0});
+}
+
+Exercise_Move_CircularMovingObj& BuildCircle(Object& scene, Exercise_Move_MovePlayer& player) {
+    Object& object = scene.AddChild("Circle");
+    object.SetActive(false);
+    object.Transform().SetPosition(CIRCLE_HOME);
+    auto& circle = object.Add<Exercise_Move_CircularMovingObj>();
+    circle.player = player;
+    circle.glowSprite = WorldSprite(object, "Glow", "move/glow", {.sortingOrder = order::GLOW});
+    circle.glowSprite->color.a = 0;
+    BuildRadarLine(object, circle);
+    circle.objectGraphic = WorldSprite(object, "Graphic", "move/ring", {.sortingOrder = order::RING}).Owner();
+    BuildGuides(object, circle);
+    circle.loopVisualFeedback =
+        WorldSprite(object, "LoopFeedback", "move/loop-feedback", {.sortingOrder = order::FEEDBACK});
+    circle.loopVisualFeedback->Owner().SetActive(false);
+    circle.circlingOutermostPoint = Point(object, "CirclingOutermostPoint", {FISH_RADIUS, 0});
+    circle.actualOutermostPoint = Point(object, "ActualOutermostPoint", {TOUCH_RADIUS, 0});
+    circle.topAnchor = Point(object, "TopAnchor", {0, ANCHOR_DISTANCE});
+    circle.bottomAnchor = Point(object, "BottomAnchor", {0, -ANCHOR_DISTANCE});
+    return circle;
+}
+
+void BuildCircleCompanions(Object& scene, Exercise_Move_CircularMovingObj& circle) {
+    Object& popOff = scene.AddChild("CirclePopOff");
+    popOff.SetActive(false);
+    WorldSprite(popOff, "Glow", "move/glow", {.sortingOrder = order::GLOW});
+    WorldSprite(popOff, "Ring", "move/ring", {.sortingOrder = order::RING});
+    circle.circlePopOff = popOff;
+
+    Object& halo = scene.AddChild("GlowParticle");
+    SpriteRenderer& haze = WorldSprite(halo, "Haze", "move/halo", {.sortingOrder = order::HALO});
+    haze.color.a = 0.55f;
+    circle.glowParticle = halo;
+}
+
+}  // namespace
+
+MoveWorld BuildMoveWorld(Object& scene, Exercise_Move_MovePlayer& player) {
+    BuildCamera(scene);
+    MoveWorld world;
+    world.backdrop = scene.AddChild("Backdrop");
+    WorldSprite(*world.backdrop, "Deep", "move/deep", {.pixelsPerUnit = 9, .sortingOrder = order::UNDER - 1},
+                VIEW_CENTRE);
+    world.backdrop->SetActive(false);
+
+    Exercise_Move_CircularMovingObj& circle = BuildCircle(scene, player);
+    BuildPictures(scene, circle);
+    BuildCircleCompanions(scene, circle);
+    world.circle = circle;
+    for (const ANIMAL animal : {ANIMAL::DANDELION, ANIMAL::TURTLE, ANIMAL::FISH}) {
+        const auto index = static_cast<std::size_t>(animal);
+        world.extras.at(index) = BuildExtras(scene, animal, order::EXTRAS);
+        world.animals.at(index) = BuildAnimal(scene, animal, player);
+    }
+    return world;
+}
+
+}  // namespace scenes
