@@ -56,6 +56,7 @@ BENCHMARK(Reference)->Name("frame/reference")->Apply(Configure);
 SCREEN_BENCHMARK("main-menu");
 SCREEN_BENCHMARK("listen");
 SCREEN_BENCHMARK("breathe");
+SCREEN_BENCHMARK("move");
 SCREEN_BENCHMARK("summary");
 
 }  // namespace

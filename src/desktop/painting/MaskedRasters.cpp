@@ -74,10 +74,15 @@ void MaskedRasters::BeginFrame() {
 
 const QImage& MaskedRasters::Get(const QString& source, const QImage& given,
                                  const platform::AlphaMask& mask) {
-    const QImage plain = given.convertedTo(QImage::Format_ARGB32_Premultiplied);
-    Entry& entry = entries[{source, plain.size()}];
+    Entry& entry = entries[{source, given.size()}];
     entry.lastUse = frame;
     if (entry.serial == mask.serial) return entry.image;
+    // An opaque raster is kept without alpha, and converting the whole of it at every change is dear.
+    if (entry.plain.cacheKey() != given.cacheKey() || entry.plain.isNull()) {
+        entry.plain = given;
+        entry.converted = given.convertedTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    const QImage& plain = entry.converted;
 
     const bool hasGrown = entry.serial != 0 && entry.serial == mask.grewFrom;
     if (!hasGrown) entry.image = QImage(plain.size(), QImage::Format_ARGB32_Premultiplied);

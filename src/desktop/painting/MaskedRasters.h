@@ -28,6 +28,9 @@ private:
     struct Entry {
         std::uint64_t serial = 0;
         QImage image;
+        /// The raster that was given last, and the same with alpha.
+        QImage plain;
+        QImage converted;
         std::int64_t lastUse = 0;
     };
 

@@ -22,6 +22,7 @@ namespace {
 constexpr Vec2 TALL_SCREEN_PICTURE_PLACE{0, 0.85f};
 constexpr float GLOW_FADE_OUT_SPEED = 10;
 constexpr float LIT_DOT_ALPHA = 0.15f;
+constexpr float HALO_STEPS = 8;
 
 /// A press on a button of the overlay is the button's.
 bool LandsOnControl(Vec2 pixels) {
@@ -174,7 +175,9 @@ void Exercise_Move_CircularMovingObj::Glow() {
     const float size = Transform().Scale().x * (minSize + (maxSize - minSize) * attention);
     RectTransform& particle = glowParticle->Transform();
     particle.SetPosition(Centre());
-    particle.SetScale(Lerp(particle.Scale().x, size, frame));
+    // In steps, so that the drawing is not made anew at every small change of size.
+    haloScale = Lerp(haloScale, size, frame);
+    particle.SetScale(std::round(haloScale * HALO_STEPS) / HALO_STEPS);
 }
 
 void Exercise_Move_CircularMovingObj::FeedMask() {

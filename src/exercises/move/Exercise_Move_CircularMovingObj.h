@@ -139,6 +139,7 @@ private:
     float curResizeSpeed = 0;
     float t_resizespeeddecay = 0;
     float compressedSpinIndicatorDotSize = 1;
+    float haloScale = 1;
     bool swapping = false;
     TaskSlot detectorTask;
     TaskSlot loopFeedbackTask;

@@ -15,6 +15,7 @@ constexpr Rect MASKED_WORLD{-2.8f, -5, 5.6f, 10};
 void Exercise_Move_MaskCamera::OnAfterRender() {
     if (firstFrame) {
         mask->Clear();
+        lastQuad.reset();
         firstFrame = false;
     }
     if (newHoleUV) CutHole(*newHoleUV, eraserSizeUV / EraserAspect(), eraserSizeUV);
@@ -29,6 +30,9 @@ void Exercise_Move_MaskCamera::CutHole(Vec2 uvPosition, float uvEraserW, float u
     if (!goErase) return;
     const Vec2 size = Vec2{uvEraserW, uvEraserH} * eraserShapeScale;
     const Vec2 min = uvPosition + eraserPositionOffset - size / 2.0f;
+    // The same stamp again, as under a finger that rests, would rub nothing more away.
+    if (lastQuad == Rect::Of(min, size)) return;
+    lastQuad = Rect::Of(min, size);
     completenessGrid.Mark(min, size);
     mask->DrawQuad(min, min + size, EraserMaterial);
 }

@@ -43,6 +43,7 @@ private:
 
     bool firstFrame = true;
     CompletenessGrid completenessGrid;
+    std::optional<Rect> lastQuad;
 };
 
 /// A plainer eraser, for a scene without the Move game: it rubs a full-screen mask away under the finger, in

@@ -81,7 +81,7 @@ AlphaGroup& PaceHint(Object& parent, std::string name, const std::string& icon, 
 
 void BuildPaceHints(Object& session, Exercise_Move_MovePlayer& player) {
     Object& canvas = session.AddChild("PaceHint");
-    canvas.Transform().Place(anchor::BOTTOM_LEFT, {HINT_WIDTH, theme::touchTarget});
+    canvas.Transform().Place(anchor::CENTER, {HINT_WIDTH, theme::touchTarget});
     player.circularMovingObjCanvas = canvas;
     player.speedupHint = PaceHint(canvas, "SpeedUp", "forward", "UI_Move_SpeedUp", theme::attention);
     player.slowdownHint = PaceHint(canvas, "SlowDown", "pause", "UI_Move_SlowDown", theme::accent);

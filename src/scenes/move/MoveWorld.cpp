@@ -17,6 +17,7 @@ using namespace exercises;
 /// The camera sees x from -2.8 to 2.8 and y from -4 to 6 on a 9:16 screen.
 constexpr Vec2 VIEW_CENTRE{0, 1};
 constexpr Vec2 CIRCLE_HOME{0, 0.7f};
+constexpr Color BACKDROP = Color::Hex(0x0A1626);
 /// The pictures are drawn 405 by 720, for 5.625 by 10 units.
 constexpr float PICTURE_PIXELS_PER_UNIT = 72;
 /// Fine enough that its cells are not seen, and still cheap to rub.
@@ -27,17 +28,32 @@ constexpr float GUIDE_DOT_RADIUS = 0.78f;
 constexpr float FISH_RADIUS = 1.7f;
 constexpr float TOUCH_RADIUS = 0.8f;
 constexpr float ANCHOR_DISTANCE = 1.9f;
+constexpr float MAX_SIZE = 1.9f;
+/// The middle of the arc's drawing, which is cut close around it.
+constexpr Vec2 SPIN_ARC_PLACE{0.6f, 0.05f};
+constexpr float ERASER_HARDNESS = 0.7f;
 
 namespace order {
 constexpr int UNDER = 0, TOP = 1, SWAP = 2, EXTRAS = 3, HALO = 4, GLOW = 5, RADAR = 6, RING = 7, GUIDES = 8,
               FEEDBACK = 9;
 }  // namespace order
 
-void BuildCamera(Object& scene) {
+/// Darkens what the camera shows behind the pictures while it is on.
+class Backdrop : public Component {
+public:
+    Ref<Camera> camera;
+
+private:
+    void OnEnable() override { camera->backgroundColor = BACKDROP; }
+    void OnDisable() override { camera->backgroundColor = theme::backgroundTop; }
+};
+
+Camera& BuildCamera(Object& scene) {
     Object& object = scene.AddChild("WorldCamera");
     object.Transform().SetPosition(VIEW_CENTRE);
     auto& camera = object.Add<Camera>();
     camera.backgroundColor = theme::backgroundTop;
+    return camera;
 }
 
 Object& Point(Object& parent, std::string name, Vec2 position) {
@@ -65,7 +81,7 @@ void BuildPictures(Object& scene, Exercise_Move_CircularMovingObj& circle) {
     eraser.SetActive(false);
     auto& maskCamera = eraser.Add<Exercise_Move_MaskCamera>();
     maskCamera.mask = mask;
-    maskCamera.EraserMaterial = Brush{.hardness = 0.45f};
+    maskCamera.EraserMaterial = Brush{.hardness = ERASER_HARDNESS};
     circle.maskCamera = maskCamera;
 }
 
@@ -82,7 +98,7 @@ void BuildGuides(Object& circleObject, Exercise_Move_CircularMovingObj& circle) 
         circle.guideDots.push_back(dot);
     }
     Object& indicator = circleObject.AddChild("SpinIndicator");
-    WorldSprite(indicator, "Arc", "move/spin-indicator", {.sortingOrder = order::GUIDES});
+    WorldSprite(indicator, "Arc", "move/spin-indicator", {.sortingOrder = order::GUIDES}, SPIN_ARC_PLACE);
     circle.spinIndicator = indicator;
     circle.spinIndicatorDot =
         WorldSprite(indicator, "Dot", "move/guide-dot", {.sortingOrder = order::GUIDES}, {0.64f, 0}).Owner();
@@ -103,10 +119,15 @@ Exercise_Move_CircularMovingObj& BuildCircle(Object& scene, Exercise_Move_MovePl
     object.Transform().SetPosition(CIRCLE_HOME);
     auto& circle = object.Add<Exercise_Move_CircularMovingObj>();
     circle.player = player;
+    // Grown further, the fish's circle would leave the screen.
+    circle.maxSize = MAX_SIZE;
     circle.glowSprite = WorldSprite(object, "Glow", "move/glow", {.sortingOrder = order::GLOW});
     circle.glowSprite->color.a = 0;
     BuildRadarLine(object, circle);
-    circle.objectGraphic = WorldSprite(object, "Graphic", "move/ring", {.sortingOrder = order::RING}).Owner();
+    // The ring is round, so only its angle turns, which picks the guide dot to light; drawn upright it is
+    // cheap.
+    circle.objectGraphic = object.AddChild("Graphic");
+    WorldSprite(object, "Ring", "move/ring", {.sortingOrder = order::RING});
     BuildGuides(object, circle);
     circle.loopVisualFeedback =
         WorldSprite(object, "LoopFeedback", "move/loop-feedback", {.sortingOrder = order::FEEDBACK});
@@ -134,12 +155,11 @@ void BuildCircleCompanions(Object& scene, Exercise_Move_CircularMovingObj& circl
 }  // namespace
 
 MoveWorld BuildMoveWorld(Object& scene, Exercise_Move_MovePlayer& player) {
-    BuildCamera(scene);
+    Camera& camera = BuildCamera(scene);
     MoveWorld world;
     world.backdrop = scene.AddChild("Backdrop");
-    WorldSprite(*world.backdrop, "Deep", "move/deep", {.pixelsPerUnit = 9, .sortingOrder = order::UNDER - 1},
-                VIEW_CENTRE);
     world.backdrop->SetActive(false);
+    world.backdrop->Add<Backdrop>().camera = camera;
 
     Exercise_Move_CircularMovingObj& circle = BuildCircle(scene, player);
     BuildPictures(scene, circle);

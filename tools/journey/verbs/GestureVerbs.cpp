@@ -38,6 +38,10 @@ void Hold(Journey& journey, const Words& words) {
     journey.Release(point);
 }
 
+void Press(Journey& journey, const Words& words) {
+    journey.Press(AimAt(journey, words[0], Touch::Press));
+}
+
 void Drag(Journey& journey, const Words& words) {
     const Vec2 from = AimAt(journey, words[0], Touch::Slide);
     const Vec2 to = from + Vec2(words[1].Number(), words[2].Number());
@@ -102,6 +106,7 @@ Verbs GestureVerbs() {
     return {
         {"tap TARGET", Tap},
         {"hold TARGET SECONDS", Hold},
+        {"press TARGET", Press},
         {"drag TARGET DX DY [SECONDS]", Drag},
         {"circle TARGET NUMBER SECONDS NUMBER [clockwise]", Circle},
         {"swipe TARGET " + ChoiceOf(DIRECTIONS), Swipe},

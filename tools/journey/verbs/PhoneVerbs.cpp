@@ -98,6 +98,13 @@ void ExpectOpened(Journey& journey, const Words& words) {
     });
 }
 
+void ExpectVibrations(Journey& journey, const Words& words) {
+    journey.Expect([&] {
+        const auto count = static_cast<float>(journey.device.phone.vibrator.vibrations.size());
+        return Unless(count >= words[0].Number(), "there were {}", count);
+    });
+}
+
 void ExpectAwake(Journey& journey, const Words&) {
     journey.Expect([&] { return Unless(journey.device.phone.screen.neverSleep, "the screen may sleep"); });
 }
@@ -121,6 +128,7 @@ Verbs PhoneVerbs() {
         {"phone expect-bluetooth " + ChoiceOf(BLUETOOTH_STATES), ExpectBluetooth},
         {"phone expect-opened ADDRESS", ExpectOpened},
         {"phone expect-awake", ExpectAwake},
+        {"phone expect-vibrations NUMBER", ExpectVibrations},
     };
 }
 
