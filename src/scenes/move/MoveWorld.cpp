@@ -20,6 +20,8 @@ constexpr Vec2 CIRCLE_HOME{0, 0.7f};
 constexpr Color BACKDROP = Color::Hex(0x0A1626);
 /// The pictures are drawn 405 by 720, for 5.625 by 10 units.
 constexpr float PICTURE_PIXELS_PER_UNIT = 72;
+/// The circle's parts are drawn at twice their size at its smallest.
+constexpr float PART_PIXELS_PER_UNIT = 200;
 /// Fine enough that its cells are not seen, and still cheap to rub.
 constexpr int MASK_WIDTH = 180;
 constexpr int MASK_HEIGHT = 320;
@@ -93,15 +95,20 @@ void BuildGuides(Object& circleObject, Exercise_Move_CircularMovingObj& circle) 
         const double angle = 2 * std::numbers::pi * (i + 0.5) / GUIDE_DOT_COUNT;
         const Vec2 place = GUIDE_DOT_RADIUS * Vec2(std::cos(angle), std::sin(angle));
         Object& holder = Point(dots, "GuideDotHolder", place);
-        SpriteRenderer& dot = WorldSprite(holder, "Dot", "move/guide-dot", {.sortingOrder = order::GUIDES});
+        SpriteRenderer& dot =
+            WorldSprite(holder, "Dot", "move/guide-dot",
+                        {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::GUIDES});
         dot.color.a = 0;
         circle.guideDots.push_back(dot);
     }
     Object& indicator = circleObject.AddChild("SpinIndicator");
-    WorldSprite(indicator, "Arc", "move/spin-indicator", {.sortingOrder = order::GUIDES}, SPIN_ARC_PLACE);
+    WorldSprite(indicator, "Arc", "move/spin-indicator",
+                {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::GUIDES}, SPIN_ARC_PLACE);
     circle.spinIndicator = indicator;
     circle.spinIndicatorDot =
-        WorldSprite(indicator, "Dot", "move/guide-dot", {.sortingOrder = order::GUIDES}, {0.64f, 0}).Owner();
+        WorldSprite(indicator, "Dot", "move/guide-dot",
+                    {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::GUIDES}, {0.64f, 0})
+            .Owner();
     circle.spinIndicatorDot->Transform().SetScale(0.8f);
 }
 
@@ -109,8 +116,9 @@ void BuildRadarLine(Object& circleObject, Exercise_Move_CircularMovingObj& circl
     Object& line = circleObject.AddChild("RadarLine");
     line.SetActive(false);
     circle.radarLine = line;
-    circle.radarLineGraphic = WorldSprite(line, "Graphic", "move/radar-line", {.sortingOrder = order::RADAR},
-                                          {GUIDE_DOT_RADIUS / 2, 0});
+    circle.radarLineGraphic = WorldSprite(
+        line, "Graphic", "move/radar-line",
+        {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::RADAR}, {GUIDE_DOT_RADIUS / 2, 0});
 }
 
 Exercise_Move_CircularMovingObj& BuildCircle(Object& scene, Exercise_Move_MovePlayer& player) {
@@ -121,16 +129,19 @@ Exercise_Move_CircularMovingObj& BuildCircle(Object& scene, Exercise_Move_MovePl
     circle.player = player;
     // Grown further, the fish's circle would leave the screen.
     circle.maxSize = MAX_SIZE;
-    circle.glowSprite = WorldSprite(object, "Glow", "move/glow", {.sortingOrder = order::GLOW});
+    circle.glowSprite = WorldSprite(object, "Glow", "move/glow",
+                                    {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::GLOW});
     circle.glowSprite->color.a = 0;
     BuildRadarLine(object, circle);
     // The ring is round, so only its angle turns, which picks the guide dot to light; drawn upright it is
     // cheap.
     circle.objectGraphic = object.AddChild("Graphic");
-    WorldSprite(object, "Ring", "move/ring", {.sortingOrder = order::RING});
+    WorldSprite(object, "Ring", "move/ring",
+                {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::RING});
     BuildGuides(object, circle);
     circle.loopVisualFeedback =
-        WorldSprite(object, "LoopFeedback", "move/loop-feedback", {.sortingOrder = order::FEEDBACK});
+        WorldSprite(object, "LoopFeedback", "move/loop-feedback",
+                    {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::FEEDBACK});
     circle.loopVisualFeedback->Owner().SetActive(false);
     circle.circlingOutermostPoint = Point(object, "CirclingOutermostPoint", {FISH_RADIUS, 0});
     circle.actualOutermostPoint = Point(object, "ActualOutermostPoint", {TOUCH_RADIUS, 0});
@@ -142,12 +153,15 @@ Exercise_Move_CircularMovingObj& BuildCircle(Object& scene, Exercise_Move_MovePl
 void BuildCircleCompanions(Object& scene, Exercise_Move_CircularMovingObj& circle) {
     Object& popOff = scene.AddChild("CirclePopOff");
     popOff.SetActive(false);
-    WorldSprite(popOff, "Glow", "move/glow", {.sortingOrder = order::GLOW});
-    WorldSprite(popOff, "Ring", "move/ring", {.sortingOrder = order::RING});
+    WorldSprite(popOff, "Glow", "move/glow",
+                {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::GLOW});
+    WorldSprite(popOff, "Ring", "move/ring",
+                {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::RING});
     circle.circlePopOff = popOff;
 
     Object& halo = scene.AddChild("GlowParticle");
-    SpriteRenderer& haze = WorldSprite(halo, "Haze", "move/halo", {.sortingOrder = order::HALO});
+    SpriteRenderer& haze = WorldSprite(halo, "Haze", "move/halo",
+                                       {.pixelsPerUnit = PART_PIXELS_PER_UNIT, .sortingOrder = order::HALO});
     haze.color.a = 0.55f;
     circle.glowParticle = halo;
 }
