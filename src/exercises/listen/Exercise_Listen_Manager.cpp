@@ -29,11 +29,7 @@ void GoToHeadbandTab() {
 void Exercise_Listen_Manager::OnCreate() {
     if (instance) return Owner().Destroy();
     instance = *this;
-    for (const Scenery& scenery : sceneriesListInspector) {
-        if (sceneriesList.try_emplace(scenery.sceneryID, scenery).second) continue;
-        LogDebug("{} has already been added before. Are you sure its not a duplicate?",
-                 SCENERY_NAMES.at(static_cast<std::size_t>(scenery.sceneryID)));
-    }
+    sceneriesList = ListById(sceneriesListInspector, &Scenery::sceneryID, SCENERY_NAMES);
 }
 
 void Exercise_Listen_Manager::OnEnable() {

@@ -61,14 +61,10 @@ Task Exercise_Move_CircularMovingObj::DrawTouch() {
     Transform().SetPosition(Finger());
     offscreen = false;
     t_resizespeeddecay = 0;
-    float successClock = 1;
-    while (Input().IsPointerDown()) {
-        CheckInside(successClock);
-        co_await NextFrame();
-    }
-    Leave();
+    co_await Nudge();
 }
 
+/// While the finger is down; the circle follows it by itself.
 Task Exercise_Move_CircularMovingObj::Nudge() {
     float successClock = 1;
     while (Input().IsPointerDown()) {

@@ -2,6 +2,7 @@
 
 #include "exercises/move/Exercise_Move_CircularMovingObj.h"
 #include "exercises/move/Exercise_Move_MaskCamera.h"
+#include "exercises/move/SpriteAlpha.h"
 
 /// What the circle shows of how it is being worked.
 
@@ -9,12 +10,6 @@ namespace exercises {
 namespace {
 
 constexpr float LOOP_FEEDBACK_GROWTH = 2.5f;
-
-void SetAlphaBelow(Object& object, float alpha) {
-    for (Object* part : object.Subtree()) {
-        part->ForEachEnabled<SpriteRenderer>([&](SpriteRenderer& renderer) { renderer.color.a = alpha; });
-    }
-}
 
 }  // namespace
 
@@ -74,7 +69,7 @@ Task Exercise_Move_CircularMovingObj::PlayPopOff() {
     for (float t = 0; t < POPOFF_ANIM_DUR; t += FrameTime()) {
         const float eased = EaseInOut(t / POPOFF_ANIM_DUR);
         copy.Transform().SetScale(start * (1 + eased));
-        SetAlphaBelow(copy, 1 - eased);
+        SetSpriteAlphaBelow(copy, 1 - eased);
         co_await NextFrame();
     }
     copy.SetActive(false);

@@ -18,11 +18,7 @@ constexpr std::array ANIMAL_NAMES{"DANDELION", "TURTLE", "FISH"};
 void Exercise_Move_Manager::OnCreate() {
     if (instance) return Owner().Destroy();
     instance = *this;
-    for (const Animal& animal : animalsListInspector) {
-        if (animalsList.try_emplace(animal.animalID, animal).second) continue;
-        LogDebug("{} has already been added before. Are you sure its not a duplicate?",
-                 ANIMAL_NAMES.at(static_cast<std::size_t>(animal.animalID)));
-    }
+    animalsList = ListById(animalsListInspector, &Animal::animalID, ANIMAL_NAMES);
 }
 
 void Exercise_Move_Manager::OnFrame() {

@@ -5,6 +5,7 @@
 #include "exercises/move/Exercise_Move_CircularMovingObj.h"
 #include "exercises/move/MoveRules.h"
 #include "exercises/move/ScreenPoints.h"
+#include "exercises/move/SpriteAlpha.h"
 #include "exercises/session/ExerciseMenu.h"
 #include "exercises/session/InstructionManager.h"
 #include "exercises/session/Remark.h"
@@ -25,18 +26,13 @@ constexpr float RADAR_SECONDS = 7;
 
 /// Every sprite below the object comes in over a second.
 Task FadeInActivate(Ref<Object> object) {
-    const auto setAlpha = [&](float alpha) {
-        for (Object* part : object->Subtree()) {
-            part->ForEachEnabled<SpriteRenderer>([&](SpriteRenderer& renderer) { renderer.color.a = alpha; });
-        }
-    };
-    setAlpha(0);
+    SetSpriteAlphaBelow(*object, 0);
     object->SetActive(true);
     for (float t = 0; t < 1; t += FrameTime()) {
-        setAlpha(t);
+        SetSpriteAlphaBelow(*object, t);
         co_await NextFrame();
     }
-    setAlpha(1);
+    SetSpriteAlphaBelow(*object, 1);
 }
 
 Vec2 WorldToCanvas(Vec2 world) {

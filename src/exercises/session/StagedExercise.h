@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,5 +108,18 @@ private:
     bool isStreaming = false;
     std::optional<OwnLossReports> ownLossReports;
 };
+
+/// The scene's entries by their id, as a manager keeps them. A repeated id is logged and skipped.
+template <class Id, class Entry, std::size_t N>
+std::map<Id, Entry> ListById(const std::vector<Entry>& entries, Id Entry::*id,
+                             const std::array<const char*, N>& names) {
+    std::map<Id, Entry> list;
+    for (const Entry& entry : entries) {
+        if (list.try_emplace(entry.*id, entry).second) continue;
+        LogDebug("{} has already been added before. Are you sure its not a duplicate?",
+                 names.at(static_cast<std::size_t>(entry.*id)));
+    }
+    return list;
+}
 
 }  // namespace exercises
