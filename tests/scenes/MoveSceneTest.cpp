@@ -51,6 +51,7 @@ protected:
         move = Exercise_Move_Manager::instance;
         move->SelectAnimal(static_cast<int>(animal));
         Run(1s);
+        if (isAdaptive) move->ToggleMode();
         move->SetDuration();
         move->ChangeSceneState(SceneState::EXERCISE);
         Run(0.5s);
@@ -89,6 +90,7 @@ protected:
     Ref<Exercise_Move_MovePlayer> player;
     Ref<Exercise_Move_CircularMovingObj> circle;
     bool connectsHeadset = false;
+    bool isAdaptive = false;
     int successes = 0;
     int failures = 0;
 };
@@ -249,6 +251,20 @@ TEST_F(MoveSession, ASessionEndsByItsClockOnlyAfterTheOpeningScript) {
     Run(15s);
     EXPECT_EQ(player->CurTime(), 180);
     EXPECT_EQ(Scenes().ActiveScene(), "MoveScene");
+    EXPECT_TRUE(move->moodSurvey->Owner().IsActive());
+}
+
+TEST_F(MoveSession, LosingTheHeadbandInTheAdaptiveModeOnlyBlinksTheBannerAndThePeriodsGoOn) {
+    connectsHeadset = isAdaptive = true;
+    Open(ANIMAL::FISH);
+    ASSERT_TRUE(move->IsAdaptive());
+    SkipOpening();
+    Run(40s);
+    EXPECT_EQ(player->PeriodicRatios().size(), 1);
+    BKV_Manager::instance->DisconnectKV();
+    Run(150s);
+    // The sixth would end with the session.
+    EXPECT_EQ(player->PeriodicRatios().size(), 5);
     EXPECT_TRUE(move->moodSurvey->Owner().IsActive());
 }
 
