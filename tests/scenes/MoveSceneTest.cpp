@@ -170,6 +170,18 @@ TEST_F(Fish, LeavingTheCircleOrLiftingTheFingerWithLoopsMadeFailsOnce) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(Fish, AFingerThatLeavesTheWindowAndLiftsThereLeavesTheCircleReady) {
+    MakeALoop();
+    Rig::Move({-50, -50});
+    Release({-50, -50});
+    RunUntil([&] { return !circle->IsFingerOn(); });
+    EXPECT_GE(failures, 1);
+    EXPECT_EQ(circle->LoopsMade(), 0);
+    Press(RoundTheCircle(45));
+    Run(0.1s);
+    EXPECT_TRUE(circle->IsFingerOn());
+}
+
 TEST_F(Fish, TheKoiFleesWhenTheLoopsAreLost) {
     const auto& koi = move->animalsListInspector.at(static_cast<std::size_t>(ANIMAL::FISH))
                           .animalObj->Get<Exercise_Move_Animal>();
