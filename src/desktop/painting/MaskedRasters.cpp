@@ -76,15 +76,16 @@ const QImage& MaskedRasters::Get(const QString& source, const QImage& given,
                                  const platform::AlphaMask& mask) {
     Entry& entry = entries[{source, given.size()}];
     entry.lastUse = frame;
-    if (entry.serial == mask.serial) return entry.image;
+    const bool isNewRaster = entry.plain.isNull() || entry.plain.cacheKey() != given.cacheKey();
+    if (!isNewRaster && entry.serial == mask.serial) return entry.image;
     // An opaque raster is kept without alpha, and converting the whole of it at every change is dear.
-    if (entry.plain.cacheKey() != given.cacheKey() || entry.plain.isNull()) {
+    if (isNewRaster) {
         entry.plain = given;
         entry.converted = given.convertedTo(QImage::Format_ARGB32_Premultiplied);
     }
     const QImage& plain = entry.converted;
 
-    const bool hasGrown = entry.serial != 0 && entry.serial == mask.grewFrom;
+    const bool hasGrown = !isNewRaster && entry.serial != 0 && entry.serial == mask.grewFrom;
     if (!hasGrown) entry.image = QImage(plain.size(), QImage::Format_ARGB32_Premultiplied);
     // A pixel draws on the cells either side of it, so a change reaches a cell further.
     const QSizeF cell(static_cast<qreal>(plain.width()) / mask.width,
