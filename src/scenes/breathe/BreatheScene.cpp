@@ -77,12 +77,7 @@ void BuildSession(Object& canvas, BreathingExerciseController& breathe) {
 }
 
 void BuildList(Object& canvas, BreathingExerciseController& breathe) {
-    ChoicePage page{.nameKey = "UI_Breathe",
-                    .titleKey = "Breathe_Title",
-                    .descriptionKey = "Breathe_Description",
-                    .icon = "breathe",
-                    .hue = theme::breathe,
-                    .slides = BreatheSlides()};
+    ChoicePage page = ChoiceOf("Breathe", "breathe", theme::breathe, BreatheSlides());
     for (std::size_t i = 0; i < std::size(PRACTICES); ++i) {
         page.items.push_back({fmt::format("breathe/thumbnails/{}", PRACTICES[i].art), PrefixOf(i) + "_Title",
                               PrefixOf(i) + "_Description"});

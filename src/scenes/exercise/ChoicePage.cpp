@@ -1,5 +1,7 @@
 #include "scenes/exercise/ChoicePage.h"
 
+#include <utility>
+
 #include "engine/ui/controls/HoldButton.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Box.h"
@@ -91,6 +93,15 @@ void Describe(List& list, const ChoicePage& choice) {
 }
 
 }  // namespace
+
+ChoicePage ChoiceOf(const std::string& name, std::string icon, Hue hue, Slides slides) {
+    return {.nameKey = "UI_" + name,
+            .titleKey = name + "_Title",
+            .descriptionKey = name + "_Description",
+            .icon = std::move(icon),
+            .hue = hue,
+            .slides = std::move(slides)};
+}
 
 List& BuildChoicePage(Object& canvas, const ChoicePage& choice) {
     const Object& root = Overlay(canvas, "Choice", [&](Object& object) {

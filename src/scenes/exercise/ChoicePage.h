@@ -22,6 +22,10 @@ struct ChoicePage {
     Slides slides;
 };
 
+/// The page of the exercise called `name` ("Breathe", "Listen", "Move"), whose texts are keyed by that name.
+/// The caller adds the items.
+ChoicePage ChoiceOf(const std::string& name, std::string icon, Hue hue, Slides slides);
+
 /// A hidden page, whose object has the panel and a `UIObject`. Back leads to the main menu. The caller binds
 /// the `functionToCallOnTap` of each item; their cards are "Item1", "Item2" and so on.
 SubExerciseSelectionPanel& BuildChoicePage(Object& canvas, const ChoicePage& choice);

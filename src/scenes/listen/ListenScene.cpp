@@ -77,12 +77,7 @@ void BuildSession(Object& canvas, Exercise_Listen_Manager& listen) {
 }
 
 void BuildSceneryList(Object& canvas, Exercise_Listen_Manager& listen) {
-    ChoicePage page{.nameKey = "UI_Listen",
-                    .titleKey = "Listen_Title",
-                    .descriptionKey = "Listen_Description",
-                    .icon = "listen",
-                    .hue = theme::listen,
-                    .slides = ListenSlides()};
+    ChoicePage page = ChoiceOf("Listen", "listen", theme::listen, ListenSlides());
     for (const Place& place : PLACES) {
         listen.sceneriesListInspector.push_back(SceneryOf(place));
         page.items.push_back({fmt::format("sceneries/thumbnails/{}", place.art), place.Prefix() + "_Title",

@@ -103,12 +103,7 @@ Exercise_Move_MovePlayer& BuildSession(Object& canvas, Exercise_Move_Manager& mo
 }
 
 void BuildAnimalList(Object& canvas, Exercise_Move_Manager& move) {
-    ChoicePage page{.nameKey = "UI_Move",
-                    .titleKey = "Move_Title",
-                    .descriptionKey = "Move_Description",
-                    .icon = "move",
-                    .hue = theme::move,
-                    .slides = MoveSlides()};
+    ChoicePage page = ChoiceOf("Move", "move", theme::move, MoveSlides());
     for (const Scene& scene : SCENES) {
         page.items.push_back({fmt::format("move/thumbnails/{}", scene.art), scene.Prefix() + "_Title",
                               scene.Prefix() + "_Description"});
