@@ -170,6 +170,16 @@ TEST_F(Fish, LeavingTheCircleOrLiftingTheFingerWithLoopsMadeFailsOnce) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(Fish, LiftingTheFingerWhileTheNextQuarterIsAwaitedFailsOnce) {
+    MakeALoop();
+    // The loop's last quarter was accepted a second ago, and the finger has not gone on.
+    Release(RoundTheCircle(45 + 90 * 4));
+    Run(0.5s);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(circle->LoopsMade(), 0);
+    EXPECT_FALSE(circle->IsFingerOn());
+}
+
 TEST_F(Fish, AFingerThatLeavesTheWindowAndLiftsThereLeavesTheCircleReady) {
     MakeALoop();
     Rig::Move({-50, -50});

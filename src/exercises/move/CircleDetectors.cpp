@@ -138,6 +138,8 @@ Task Exercise_Move_CircularMovingObj::CircularMotion() {
             if (checkPointIndex != lastSector) break;
             co_await NextFrame();
         }
+        // A finger that lifts is the release's to judge.
+        if (!Input().IsPointerDown()) break;
         isCorrectAction = stepFlag;
         if (stepFlag) {
             Mark();
