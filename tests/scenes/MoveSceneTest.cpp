@@ -290,5 +290,20 @@ TEST_F(MoveSession, LosingTheHeadbandInTheAdaptiveModeOnlyBlinksTheBannerAndTheP
     EXPECT_TRUE(move->moodSurvey->Owner().IsActive());
 }
 
+TEST_F(MoveSession, ARiseAtTheSlowEndIsStillReportedAndLeavesThePace) {
+    connectsHeadset = isAdaptive = true;
+    Open(ANIMAL::FISH);
+    SkipOpening();
+    // The stand-in's ratio swells in the fifth period.
+    Run(155s);
+    const std::vector<float>& ratios = player->PeriodicRatios();
+    ASSERT_EQ(ratios.size(), 5);
+    ASSERT_GT(ratios[4], 1.1f * ratios[3]);
+    circle->minSecondsPerRev = 8;
+    EXPECT_TRUE(player->CompareRatios());
+    Run(1s);
+    EXPECT_EQ(circle->minSecondsPerRev, 8);
+}
+
 }  // namespace
 }  // namespace scenes

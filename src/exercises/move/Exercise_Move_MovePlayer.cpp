@@ -8,6 +8,7 @@
 #include "exercises/move/SpriteAlpha.h"
 #include "exercises/session/ExerciseMenu.h"
 #include "exercises/session/InstructionManager.h"
+#include "exercises/session/RatioTrend.h"
 #include "exercises/session/Remark.h"
 #include "exercises/session/StagedExercise.h"
 #include "foundation/android/AndroidVibrator.h"
@@ -115,7 +116,7 @@ bool Exercise_Move_MovePlayer::CompareRatios() {
     const std::optional<PaceStep> step =
         NextPace(periodicRatios, current, initialMinSecondsPerRev, finalMinSecondsPerRev);
     if (step) StepPace(step->target, step->slower);
-    return step && step->slower;
+    return HasRisen(periodicRatios);
 }
 
 void Exercise_Move_MovePlayer::StepPace(float target, bool slower) {
