@@ -180,6 +180,17 @@ TEST_F(Fish, LiftingTheFingerWhileTheNextQuarterIsAwaitedFailsOnce) {
     EXPECT_FALSE(circle->IsFingerOn());
 }
 
+TEST_F(Fish, AFingerThatLiftsAndLandsAgainBetweenTwoFramesHasLetGo) {
+    MakeALoop();
+    const Vec2 spot = engine::CanvasToPixels().Map(RoundTheCircle(45 + 90 * 4));
+    device.events.Post(platform::TouchEvent{platform::TouchEvent::Phase::Ended, spot, 0});
+    device.events.Post(platform::TouchEvent{platform::TouchEvent::Phase::Began, spot, 0});
+    Run(0.1s);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(circle->LoopsMade(), 0);
+    EXPECT_TRUE(circle->IsFingerOn());
+}
+
 TEST_F(Fish, AFingerThatLeavesTheWindowAndLiftsThereLeavesTheCircleReady) {
     MakeALoop();
     Rig::Move({-50, -50});

@@ -88,6 +88,8 @@ void Exercise_Move_CircularMovingObj::OnFrame() {
 }
 
 void Exercise_Move_CircularMovingObj::StartDetector() {
+    // A finger that lifted and landed again between two frames has let go all the same.
+    if (detectorTask.IsRunning()) animalID == ANIMAL::FISH ? ReleaseFish() : Leave();
     switch (animalID) {
         case ANIMAL::DANDELION: return Restart(detectorTask, DrawTouch());
         case ANIMAL::TURTLE: return Restart(detectorTask, Nudge());
