@@ -23,12 +23,6 @@ constexpr float CHOOSE_DRINK_SECONDS = 2;
 
 /// A panel that is still fading in would keep a hide from taking, and the flow relies on every hide: the
 /// set-up's reset comes with its disabling.
-void SetShown(Object& panel, bool shown) {
-    UIObject& transition = panel.Get<UIObject>();
-    if (!shown && transition.IsTransitioning()) return transition.DisableObject();
-    transition.SetActive(shown);
-}
-
 }  // namespace
 
 void BreathingExerciseController::OnStart() {
@@ -54,9 +48,9 @@ void BreathingExerciseController::OnDisable() {
 void BreathingExerciseController::subExerciseSelection(int exerciseNumberIn) {
     InitializeBreathingExercisePanel(exerciseNumberIn);
     exerciseNumber = exerciseNumberIn;
-    SetShown(moodSurvey->Owner(), false);
-    SetShown(*subExerciseSelectionPanel, false);
-    SetShown(exerciseSelectionPanel->Owner(), true);
+    SetPageShown(moodSurvey->Owner(), false);
+    SetPageShown(*subExerciseSelectionPanel, false);
+    SetPageShown(exerciseSelectionPanel->Owner(), true);
     exerciseSelectionPanel->pumpExerciseIndex(exerciseNumber);
     backGround->SetActive(true);
     drinksParent->Owner().SetActive(false);
@@ -94,20 +88,20 @@ Task BreathingExerciseController::FadeDrinkIn() {
 }
 
 void BreathingExerciseController::StartMoodSurvey() {
-    SetShown(exerciseSelectionPanel->Owner(), false);
+    SetPageShown(exerciseSelectionPanel->Owner(), false);
     moodSurvey->backable = true;
-    SetShown(moodSurvey->Owner(), true);
+    SetPageShown(moodSurvey->Owner(), true);
 }
 
 void BreathingExerciseController::goBackToExerciseSetting() {
-    SetShown(exerciseSelectionPanel->Owner(), true);
+    SetPageShown(exerciseSelectionPanel->Owner(), true);
 }
 
 void BreathingExerciseController::goBackToSubExercise() {
     fadeTask.Stop();
-    SetShown(*subExerciseSelectionPanel, true);
+    SetPageShown(*subExerciseSelectionPanel, true);
     exerciseSelectionPanel->ResetTimerAndDrinkWhenDisabled();
-    SetShown(exerciseSelectionPanel->Owner(), false);
+    SetPageShown(exerciseSelectionPanel->Owner(), false);
     drinksParent->Owner().SetActive(false);
     startChooseDrink->SetActive(false);
     backGround->SetActive(false);
@@ -120,7 +114,7 @@ void BreathingExerciseController::MoodSurveyOnProceed() {
         return startExercise();
     }
     postMood = moodSurvey->subMoodSelected;
-    SetShown(moodSurvey->Owner(), false);
+    SetPageShown(moodSurvey->Owner(), false);
 }
 
 void BreathingExerciseController::MoodSurveyOnBack() {
@@ -128,14 +122,14 @@ void BreathingExerciseController::MoodSurveyOnBack() {
 }
 
 void BreathingExerciseController::startExercise() {
-    SetShown(moodSurvey->Owner(), false);
+    SetPageShown(moodSurvey->Owner(), false);
     b_exerciseStarted = true;
     ExerciseSelectionPanel& setUp = *exerciseSelectionPanel;
     Overlay().exerciseTitle->SetText(setUp.exerciseText->Text());
     selectedDrink = setUp.GetSelectedDrink();
     breathingEEG->StartStoringBrainValues();
     drinksParent->Owner().SetActive(false);
-    SetShown(setUp.Owner(), false);
+    SetPageShown(setUp.Owner(), false);
     exerciseMenu->SetActive(true);
     breathingExercisePanel->SetActive(true);
     exerciseTime = setUp.getTime() * 60;
@@ -187,7 +181,7 @@ void BreathingExerciseController::exerciseOver() {
 }
 
 Task BreathingExerciseController::FinishExercise() {
-    SetShown(moodSurvey->Owner(), true);
+    SetPageShown(moodSurvey->Owner(), true);
     co_await Until([this] { return !moodSurvey->Owner().IsActive(); });
     backGround->SetActive(false);
     const auto& items = subExerciseSelectionPanel->FindBelow<SubExerciseSelectionPanel>()->subExerciseItems;
@@ -200,8 +194,8 @@ Task BreathingExerciseController::FinishExercise() {
               .preMood = preMood,
               .postMood = postMood},
              *summaryPanel);
-    SetShown(summaryPanel->Owner(), true);
-    SetShown(exerciseSelectionPanel->Owner(), false);
+    SetPageShown(summaryPanel->Owner(), true);
+    SetPageShown(exerciseSelectionPanel->Owner(), false);
 }
 
 const TextAsset& BreathingExerciseController::GetPreSessionTexts() const {

@@ -9,6 +9,7 @@
 #include "exercises/summary/SummaryPanel.h"
 #include "formats/TimeText.h"
 #include "foundation/localisation/TextHandler.h"
+#include "foundation/panels/UIObject.h"
 #include "foundation/popups/PopUpPanel.h"
 #include "headset/pairing/KelviruneConnectionManager.h"
 
@@ -58,6 +59,12 @@ OwnLossReports::~OwnLossReports() {
     if (const auto connections = KelviruneConnectionManager::instance) {
         connections->DontShowDisconnectPopup = wasSilenced;
     }
+}
+
+void SetPageShown(Object& page, bool shown) {
+    if (!shown) return page.Get<UIObject>().SetActive(false);
+    page.SetActive(false);
+    page.SetActive(true);
 }
 
 void ReturnToMainMenu() {

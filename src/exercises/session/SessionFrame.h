@@ -65,6 +65,10 @@ private:
     bool wasSilenced;
 };
 
+/// Shows a page with its `UIObject`'s transition, or hides it. A page is shown afresh, and past its
+/// `UIObject`, which would otherwise refuse a hide that comes while it is still coming in.
+void SetPageShown(Object& page, bool shown);
+
 void ReturnToMainMenu();
 
 }  // namespace exercises

@@ -26,13 +26,6 @@ int MinutesOf(StagedExercise::DURATION duration) {
     return MINUTES.at(static_cast<std::size_t>(duration));
 }
 
-/// A panel is shown afresh, and past its `UIObject`, which would otherwise refuse a hide that comes early.
-void SetShown(Object& panel, bool shown) {
-    if (!shown) return panel.Get<UIObject>().SetActive(false);
-    panel.SetActive(false);
-    panel.SetActive(true);
-}
-
 }  // namespace
 
 void StagedExercise::OnEnable() {
@@ -77,11 +70,11 @@ void StagedExercise::EnterStage() {
 void StagedExercise::ShowPanelOfStage() {
     using enum SCENESTATE;
     kelviruneRequiredHint->Owner().SetActive(false);
-    SetShown(scenerySelection->Owner(), sceneState == BG_SELECTION);
-    SetShown(exerciseSetting->Owner(), sceneState == EXERCISE_SETTING);
-    SetShown(moodSurvey->Owner(), sceneState == MOOD_SURVEY_PRE || sceneState == MOOD_SURVEY_POST);
+    SetPageShown(scenerySelection->Owner(), sceneState == BG_SELECTION);
+    SetPageShown(exerciseSetting->Owner(), sceneState == EXERCISE_SETTING);
+    SetPageShown(moodSurvey->Owner(), sceneState == MOOD_SURVEY_PRE || sceneState == MOOD_SURVEY_POST);
     Player().Owner().SetActive(sceneState == EXERCISE);
-    SetShown(summaryPanel->Owner(), sceneState == SUMMARY);
+    SetPageShown(summaryPanel->Owner(), sceneState == SUMMARY);
 }
 
 void StagedExercise::ResetSettings() {
