@@ -56,8 +56,7 @@ void Exercise_Move_CircularMovingObj::OnCreate() {
     checkPointAngles = CheckPointAngles(checkPointSegments);
     ResetCheckpointSwitches();
     guideDotOrigSize = guideDots.front()->Transform().Scale().x;
-    const float share = 360.0f / static_cast<float>(guideDots.size());
-    spinIndicator->Transform().SetRotation(share * 0.75f * spinDir - share * 0.25f);
+    AimSpinIndicator();
     compressedSpinIndicatorDotSize = spinIndicatorDot->Transform().Scale().x;
 }
 
@@ -131,6 +130,11 @@ void Exercise_Move_CircularMovingObj::Park() {
     offscreen = true;
 }
 
+void Exercise_Move_CircularMovingObj::AimSpinIndicator() {
+    const float share = 360.0f / static_cast<float>(guideDots.size());
+    spinIndicator->Transform().SetRotation(share * 0.75f * static_cast<float>(spinDir) - share * 0.25f);
+}
+
 void Exercise_Move_CircularMovingObj::ApplyScale() {
     Transform().SetScale(animalID == ANIMAL::DANDELION ? CircleUnliScale() : CircleScale());
 }
@@ -158,8 +162,7 @@ void Exercise_Move_CircularMovingObj::TurnGuides() {
     }
     RectTransform& indicator = spinIndicator->Transform();
     indicator.SetScale({-static_cast<float>(spinDir) * std::abs(indicator.Scale().x), indicator.Scale().y});
-    const float share = 360.0f / static_cast<float>(dotCount);
-    indicator.SetRotation(share * 0.75f * spinDir - share * 0.25f);
+    AimSpinIndicator();
     for (const Ref<SpriteRenderer>& dot : guideDots) {
         if (dot->color.a < 0) continue;
         dot->color.a -= frame;
@@ -187,8 +190,7 @@ void Exercise_Move_CircularMovingObj::FeedMask() {
     mask.newHoleUV.reset();
     const Rect bounds = imageToErase->WorldBounds();
     const Vec2 centre = Centre();
-    const Vec2 max = bounds.Max();
-    if (centre.x >= bounds.x && centre.y >= bounds.y && centre.x < max.x && centre.y < max.y) {
+    if (bounds.Contains(centre)) {
         mask.newHoleUV = (centre - bounds.Min()) / bounds.Size();
         mask.eraserSizeUV = Transform().Scale().x / bounds.width;
     }

@@ -105,6 +105,8 @@ private:
     void FeedMask();
     Vec2 Finger() const;
     void Park();
+    /// Where the spin indicator points, a little behind the dot ahead in the direction of the spin.
+    void AimSpinIndicator();
     void FollowFinger();
 
     void Enter();
