@@ -4,10 +4,15 @@
 #include <gmock/gmock.h>
 
 #include "account/store/ExerciseRecord.h"
+#include "account/store/SaveLoadManager.h"
+#include "exercises/session/ExerciseTracker.h"
+#include "formats/Zip.h"
 #include "foundation/palettes/UIReference.h"
 #include "scenes/braintracker/TrackerSummaryPage.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/start/Localisation.h"
+#include "support/Account.h"
+#include "support/SevenZip.h"
 #include "support/Stage.h"
 
 namespace scenes {
@@ -34,7 +39,7 @@ struct Recording {
 
 class TrackerSummaryPage : public testing::Test, public support::Stage {
 protected:
-    TrackerSummaryPage() {
+    explicit TrackerSummaryPage(const host::HeadlessDevice::Options& options = {}) : Stage(options) {
         Add<TextHandler>(SetUpLocalisation);
         Add<UIReference>().colors = {theme::green, theme::softText, theme::orange, theme::yellow};
         panel = BuildTrackerSummaryPage(Canvas(), [this] { done = true; });
@@ -84,6 +89,83 @@ TEST_F(TrackerSummaryPage, ShowsTheFiguresOnTheTabs) {
     Shot("mood");
     Tap(Named("Done"));
     EXPECT_TRUE(done);
+}
+
+class TrackerExport : public TrackerSummaryPage {
+protected:
+    TrackerExport() : TrackerSummaryPage(support::AccountOptions()) {
+        support::AddProfile(*this);
+        support::SignIn(*this);
+        Add<ExerciseTracker>();
+        panel->exportPassword = PASSWORD;
+    }
+
+    /// Ends the recording on that second.
+    void Finish(int second = 7) {
+        using namespace std::chrono;
+        device.clock.SetUtcNow(sys_days(year(2026) / 3 / 4) + 21h + 30min + seconds(second));
+        panel->FinishUpRecord();
+        Run(2s);
+    }
+
+    static std::string Folder() { return account::SaveLoadManager::GetUserFolder(); }
+    static std::vector<std::string> Files() {
+        std::vector<std::string> names = Device().files.List(Folder());
+        std::ranges::sort(names);
+        return names;
+    }
+    static std::size_t StoredCount() {
+        EXPECT_TRUE(account::SaveLoadManager::Load());
+        return account::SaveLoadManager::GetPlayerData()->exerciseRecord.size();
+    }
+
+    static constexpr const char* PASSWORD = "2468";
+    static constexpr const char* NAME = "MentalStates_2026-03-04_21:30:07";
+};
+
+TEST_F(TrackerExport, LocksTheSamplesInOneArchiveAndHandsTheRecordOver) {
+    Show(Recording(3));
+    Finish();
+    const std::string text = "0.500,0.800,0.300,70,96|0.543,0.799,0.320,71,97|0.585,0.797,0.339,72,98";
+    EXPECT_EQ(panel->record->mentalState, text);
+    EXPECT_EQ(Files(), (std::vector<std::string>{NAME + std::string(".zip"), "gameDB.zip"}));
+
+    const std::string path = Folder() + "/" + NAME + ".zip";
+    const std::string archive = Device().files.Read(path);
+    const formats::ZipReader reader(archive, PASSWORD);
+    EXPECT_EQ(reader.Names(), std::vector{NAME + std::string(".csv")});
+    EXPECT_EQ(reader.Read(NAME + std::string(".csv"), 1 << 20), text);
+    EXPECT_THROW(formats::ZipReader(archive, "1357").Read(NAME + std::string(".csv"), 1 << 20),
+                 formats::FormatError);
+    EXPECT_TRUE(support::SevenZip({"t", "-p" + std::string(PASSWORD), path}));
+    EXPECT_FALSE(support::SevenZip({"t", "-p1357", path}));
+
+    const auto& stored = *account::SaveLoadManager::GetPlayerData()->exerciseRecord.at(0);
+    EXPECT_EQ(stored.mentalState, text);
+    EXPECT_EQ(stored.uploadStatus, account::UploadStatus::Uploaded);
+}
+
+TEST_F(TrackerExport, AFailedExportIsLoggedAndTheRecordStillStoredOnce) {
+    Device().files.CreateFolder(Folder() + "/" + NAME + ".zip");
+    Show(Recording(3));
+    Finish();
+    panel->FinishUpRecord();
+    Run(2s);
+    EXPECT_EQ(Logged("could not be exported"), 1);
+    EXPECT_EQ(StoredCount(), 1);
+    EXPECT_EQ(Files(), (std::vector<std::string>{NAME + std::string(".zip"), "gameDB.zip"}));
+}
+
+TEST_F(TrackerExport, ARecordingWithoutASampleExportsNothing) {
+    Show(Recording(0), 0);
+    Finish();
+    EXPECT_EQ(Files(), std::vector<std::string>{"gameDB.zip"});
+    const auto* stored = dynamic_cast<const account::BrainTrackerExerciseRecord*>(
+        account::SaveLoadManager::GetPlayerData()->exerciseRecord.at(0).get());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->mentalState, "");
+    EXPECT_EQ(stored->averageAttention, 0);
+    EXPECT_EQ(stored->duration, 0);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ std::string ExportMentalStates(platform::Files& files, const std::string& folder
                                std::string_view text, const std::string& password) {
     const std::string name = ExportName(utc);
     const formats::ZipOptions options{.encryption = formats::ZipEncryption::Traditional,
-                                      .password = password,
-                                      .date = std::chrono::system_clock::to_time_t(utc)};
+                                      .password = password};
     const std::string archive = formats::WriteZip({{name + ".csv", text}}, options);
     const std::string path = folder + "/" + name + ".zip";
     files.CreateFolder(folder);
