@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "exercises/history/HistoryRows.h"
@@ -35,10 +37,11 @@ TEST(HistoryRows, RelaxationGoesBySignAndMindfulnessByItsBands) {
         {47, 0, 0, "UI_NoChange", Yellow},        {46, 0, 0, "UI_Decreased", Orange},
         {1, 0, 0, "UI_Decreased", Orange},        {0, 30, 60, "UI_NeedToFocus", Orange},
         {0, 60, 30, "UI_NeedToRelax", Orange},    {0, 40, 40, "UI_NeedToRelax", Orange},
-        {-900, 10, 20, "UI_NeedToFocus", Orange},
+        {-900, 10, 20, "UI_NeedToFocus", Orange}, {INT_MIN, 10, 20, "UI_NeedToFocus", Orange},
+        {INT_MAX, 0, 0, "UI_Increased", Green},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(MindfulnessWord(each.mindfulnessEnd - 50, each.attention, each.relaxation),
+        EXPECT_EQ(MindfulnessWord(each.mindfulnessEnd, each.attention, each.relaxation),
                   (RowWord{.key = each.key, .color = each.color}))
             << each.mindfulnessEnd;
     }

@@ -1,9 +1,11 @@
 #include "exercises/history/HistoryRows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "exercises/mood/MoodSurvey.h"
+#include "exercises/summary/SummaryPanel.h"
 #include "formats/Numbers.h"
 #include "formats/Text.h"
 #include "formats/TimeText.h"
@@ -13,6 +15,8 @@ namespace {
 
 using enum UIReference::Colors;
 
+/// Mindfulness at the end is compared with this.
+constexpr std::int64_t BALANCE = 50;
 /// Beyond this, either way, mindfulness counts as changed.
 constexpr int STEADY_MINDFULNESS = 3;
 /// At or below this, attention and relaxation ended too far apart to be mindful at all.
@@ -45,7 +49,8 @@ RowWord RelaxationWord(int change) {
     return {.key = "UI_NoChange", .color = Yellow};
 }
 
-RowWord MindfulnessWord(int mindfulness, int avgAttentionEnd, int avgRelaxationEnd) {
+RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
+    const std::int64_t mindfulness = mindfulnessEnd - BALANCE;
     if (mindfulness > STEADY_MINDFULNESS) return {.key = "UI_Increased", .color = Green};
     if (mindfulness >= -STEADY_MINDFULNESS) return {.key = "UI_NoChange", .color = Yellow};
     if (mindfulness > UNBALANCED_MINDFULNESS) return {.key = "UI_Decreased", .color = Orange};
@@ -77,7 +82,7 @@ std::optional<platform::DateTime> LocalTimeOf(std::string_view storedTime, const
 }
 
 std::string RowDate(const std::optional<platform::DateTime>& localTime) {
-    return localTime ? formats::FormatDateTime(*localTime, "yyyy/MM/dd") : "--";
+    return localTime ? formats::FormatDateTime(*localTime, SummaryPanel::DATE_FORMAT) : "--";
 }
 
 bool IsClassicMethod(std::string_view method) {

@@ -25,8 +25,9 @@ struct RowWord {
 
 /// By the change in relaxation, in whole percent: "+14%", "-7%" or no change.
 RowWord RelaxationWord(int change);
-/// By the mindfulness at the end less 50, with the two averages to tell which one lagged far behind.
-RowWord MindfulnessWord(int mindfulness, int avgAttentionEnd, int avgRelaxationEnd);
+/// By how far the mindfulness at the end lies from its balance at 50, with the two averages to tell which one
+/// lagged far behind.
+RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd);
 /// In place of both figures of a session without a headband.
 RowWord NoFigureWord();
 

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* TEXT_BANKS[] = {"Common",        "Session",     "Languages", "Menu",    "Headband",
                                       "QrScanner",     "SignalCheck", "Login",     "Account", "Update",
                                       "Audio",         "Listen",      "Summary",   "Moods",   "Choice",
-                                      "ListenScripts", "Breathe",     "Move"};
+                                      "ListenScripts", "Breathe",     "Move",      "History"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,
