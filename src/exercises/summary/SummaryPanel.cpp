@@ -182,6 +182,8 @@ void SummaryPanel::SetExerciseImageAndIcon(const std::string& method, int exerci
     if (formats::Contains(name, "LISTEN")) return show(listenExerciseImages, listenExerciseIcon);
     if (formats::Contains(name, "BREATHE")) return show(breatheExerciseImages, breatheExerciseIcon);
     if (formats::Contains(name, "MOVE")) return show(moveExerciseImages, moveExerciseIcon);
+    // A stored session of some other kind must not keep the picture of the one shown before.
+    show({}, Sprite());
 }
 
 std::string SummaryPanel::TimeToString(int seconds) {

@@ -106,7 +106,7 @@ public:
     void SetMoodResults(int preMood, int postMood, bool passToEndEvent);
     void SetHeaderTexts(const std::string& date, const std::string& exerciseType,
                         const std::string& exerciseName);
-    /// A number that has no picture shows none.
+    /// A number or a method that has no picture shows none.
     void SetExerciseImageAndIcon(const std::string& method, int exerciseNumber);
 
     /// Negative when the two are out of balance.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Box.h"
 #include "foundation/localisation/TextHandler.h"
+#include "scenes/exercise/ExercisePictures.h"
 #include "scenes/exercise/summary/FigureViews.h"
 #include "scenes/exercise/summary/MoodChartView.h"
 #include "scenes/kit/Fonts.h"
@@ -40,12 +41,10 @@ void SetPictures(SummaryPanel& panel) {
     panel.breatheExerciseIcon = LoadSprite("icons/breathe");
     panel.listenExerciseIcon = LoadSprite("icons/listen");
     panel.moveExerciseIcon = LoadSprite("icons/move");
-    for (const std::string practice : {"long-exhale", "even", "pause", "unwind"}) {
-        panel.breatheExerciseImages.push_back(LoadSprite("breathe/thumbnails/" + practice));
-    }
-    for (const std::string scenery : {"beach", "forest", "sky", "snow", "sunset"}) {
-        panel.listenExerciseImages.push_back(LoadSprite("sceneries/thumbnails/" + scenery));
-    }
+    ExercisePictures pictures = LoadExercisePictures();
+    panel.breatheExerciseImages = std::move(pictures.breathe);
+    panel.listenExerciseImages = std::move(pictures.listen);
+    panel.moveExerciseImages = std::move(pictures.move);
 }
 
 /// The session's picture, which fades into the page behind the header.

@@ -109,10 +109,20 @@ void ExpectAwake(Journey& journey, const Words&) {
     journey.Expect([&] { return Unless(journey.device.phone.screen.neverSleep, "the screen may sleep"); });
 }
 
+/// As if the same person had a new phone: the app is closed and everything it kept is gone. The server, whose
+/// files lie beside the data folder, keeps what it has.
+void Reset(Journey& journey, const Words&) {
+    if (journey.IsRunning()) journey.Close();
+    platform::Files& files = journey.device.files;
+    files.DeleteFolder(files.DataFolder());
+    files.CreateFolder(files.DataFolder());
+}
+
 }  // namespace
 
 Verbs PhoneVerbs() {
     return {
+        {"phone reset", Reset},
         {"phone sdk NUMBER", SetSdk},
         {"phone language TAG", SetLanguage},
         {"phone permissions " + ChoiceOf(PERMISSION_STATES), SetPermissions},
