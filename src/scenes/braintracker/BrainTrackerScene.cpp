@@ -161,9 +161,9 @@ void BuildBrainTrackerScene(Object& scene, const platform::BuildSettings& settin
         BuildLiveView(canvas, manager);
         manager.moodSurvey = BuildMoodSurvey(canvas);
         manager.summaryPanel = BuildTrackerSummaryPage(canvas);
+        manager.summaryPanel->exportPassword = settings.exportPassword;
     });
     BuildPopUpPanel(scene);
-    static_cast<void>(settings);
 }
 
 }  // namespace scenes
