@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,8 @@ struct ZipOptions {
     std::string password;
     /// False dates every entry 1 January 1980, so that the same entries give the same archive.
     bool dated = true;
+    /// The date of a dated archive's entries, in place of the present.
+    std::optional<std::time_t> date;
 };
 
 struct ZipEntry {

@@ -26,6 +26,11 @@ bool IsGuid(std::string_view text) {
     });
 }
 
+bool IsFourDigits(std::string_view text) {
+    return text.size() == 4 &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
+}
+
 bool IsBaseAddress(std::string_view text) {
     return text.empty() || (formats::IsSecureAddress(text) && text.ends_with('/'));
 }
@@ -102,6 +107,8 @@ Settings LoadSettings(const std::optional<std::string>& overrideFile) {
     schema.Add("for_japan", settings.build.forJapan);
     schema.AddPassword("database_password", settings.build.databasePassword);
     schema.AddPassword("saved_data_password", settings.build.savedDataPassword);
+    schema.AddChecked("export_password", settings.build.exportPassword, "four digits in quotes",
+                      IsFourDigits);
     schema.Add("phone.system_language", settings.systemLanguage);
     schema.Add("phone.camera_picture", settings.cameraPicture);
     schema.Add("phone.version_name", settings.versionName);

@@ -48,6 +48,8 @@ struct BuildSettings {
     std::string apiKey;
     std::string databasePassword;
     std::string savedDataPassword;
+    /// Four digits that lock the brain tracker's exports.
+    std::string exportPassword;
     DeveloperSwitches developer;
 
     bool ForChina() const {

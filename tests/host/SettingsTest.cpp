@@ -32,6 +32,7 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
         url_type = "china_production"
         addresses.china_production = "https://api.example.com/v2/"
         developer.show_move_debug_display = true
+        export_password = "0907"
         [phone]
         sdk_level = 30
         permissions = { all = "accept", CAMERA = "blocked" }
@@ -42,6 +43,7 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
     EXPECT_TRUE(settings.build.ForChina());
     EXPECT_EQ(settings.build.addresses.chinaProduction, "https://api.example.com/v2/");
     EXPECT_TRUE(settings.build.developer.showMoveDebugDisplay);
+    EXPECT_EQ(settings.build.exportPassword, "0907");
     EXPECT_FALSE(settings.build.developer.showListenDebugDisplay);
     EXPECT_TRUE(settings.build.developer.enableExerciseMenuSFX);
     EXPECT_EQ(settings.phone.sdkLevel, 30);
@@ -55,6 +57,9 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyTheKeysThatItNames) {
 TEST_F(SettingsTest, AWrongSettingGivesOneLineThatNamesIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"saved_data_password = ''", R"("saved_data_password" must be a text in quotes that is not empty)"},
+        {"export_password = '246'", R"("export_password" must be four digits in quotes)"},
+        {"export_password = '24a8'", R"("export_password" must be four digits in quotes)"},
+        {"export_password = 2468", R"("export_password" must be four digits in quotes)"},
         {"for_japan = 1", R"("for_japan" must be true or false)"},
         {"[for_japan]", R"("for_japan" must be true or false)"},
         {"\nfor_jpaan = true", R"(:2: "for_jpaan" is not a setting)"},

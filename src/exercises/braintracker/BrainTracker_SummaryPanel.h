@@ -7,6 +7,7 @@
 
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
+#include "exercises/braintracker/RecordingFigures.h"
 #include "exercises/summary/MoodChart.h"
 #include "foundation/widgets/LineGraph.h"
 
@@ -45,9 +46,15 @@ public:
     void OnScrollGraph(Vec2 position);
 
 private:
+    /// Gives the lines only the points that the view shows, so that a long recording costs no more.
+    void PlotWindow(float position);
+
+    /// Of the container, as fractions of the view.
     float origWidth = -1;
     float origHeight = -1;
     int sampleCount = 0;
+    std::vector<float> raw, smoothened;
+    SampleWindow plotted;
 };
 
 /// The brain tracker's result page. After a recording it fills a record, exports its samples and hands it to
@@ -61,6 +68,8 @@ public:
     static constexpr int SIGNIFICANT3_SPO2 = 100;
     static constexpr float SIGNIFICANT4_SPO2 = 0.4f;
 
+    /// The day of the recording, in the header.
+    Ref<Label> dateText;
     BrainTracker_SummaryPanel_Tab attentionTab, relaxationTab, mentalWorkloadTab, heartTab, moodTab;
     Ref<BrainTracker_SummaryPanel_Graph> attentionGraph, relaxationGraph, mentalWorkloadGraph, heartRateGraph,
         spo2Graph;
@@ -95,8 +104,16 @@ public:
     void Proceed();
 
 private:
+    void SetMentalStateResults(int series, BrainTracker_SummaryPanel_Tab& tab,
+                               BrainTracker_SummaryPanel_Graph& graph, const std::vector<float>& raw,
+                               const std::vector<float>& smoothened);
+    void Export() const;
+    account::BrainTrackerExerciseRecord& Record() const;
+
     /// Attention, relaxation, workload, heart rate and SpO2, as they are written.
     std::array<std::vector<std::string>, 5> mentalStatesToRecord;
+    /// So that a record goes to the tracker once, whatever calls `FinishUpRecord` again.
+    bool recordHandedOver = false;
 };
 
 }  // namespace exercises

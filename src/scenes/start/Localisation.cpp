@@ -5,10 +5,10 @@
 namespace scenes {
 namespace {
 
-constexpr const char* TEXT_BANKS[] = {"Common",        "Session",     "Languages", "Menu",    "Headband",
-                                      "QrScanner",     "SignalCheck", "Login",     "Account", "Update",
-                                      "Audio",         "Listen",      "Summary",   "Moods",   "Choice",
-                                      "ListenScripts", "Breathe",     "Move",      "History"};
+constexpr const char* TEXT_BANKS[] = {
+    "Common", "Session",       "Languages", "Menu",  "Headband",       "QrScanner", "SignalCheck",
+    "Login",  "Account",       "Update",    "Audio", "Listen",         "Summary",   "Moods",
+    "Choice", "ListenScripts", "Breathe",   "Move",  "TrackerSummary", "History"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,
