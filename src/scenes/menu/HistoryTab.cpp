@@ -6,6 +6,7 @@
 #include "exercises/history/HistoryLogEntry.h"
 #include "exercises/history/HistoryLogManager.h"
 #include "foundation/localisation/TextHandler.h"
+#include "scenes/braintracker/TrackerSummaryPage.h"
 #include "scenes/exercise/ExercisePictures.h"
 #include "scenes/exercise/SummaryPage.h"
 #include "scenes/kit/Kit.h"
@@ -31,11 +32,12 @@ private:
 };
 
 /// A summary page in front of the tab, whose "Done" and the back key lead back to the list.
-SummaryPanel& ReplayPage(Object& pages) {
+template <class Panel>
+Panel& ReplayPage(Object& pages, Panel& (*build)(Object&, const Action&)) {
     auto page = std::make_shared<Ref<UIObject>>();
-    SummaryPanel& panel = BuildSummaryPage(pages, [page] { (*page)->SetActive(false); });
-    *page = panel.Owner().Get<UIObject>();
-    panel.Owner().Add<BackToList>();
+    Panel& panel = build(pages, [page] { (*page)->SetActive(false); });
+    *page = panel.Owner().template Get<UIObject>();
+    panel.Owner().template Add<BackToList>();
     return panel;
 }
 
@@ -115,8 +117,8 @@ void BuildBrainTrackerRow(Object& object) {
     Object& figures = Figures(object);
     entry.relaxationText = Figure(figures, "Relaxation", "Summary_Relaxation");
     entry.attentionText = Figure(figures, "Attention", "Summary_Attention");
-    entry.mentalWorkloadText = Figure(figures, "Workload", "UI_History_Workload");
-    entry.heartRateText = Figure(figures, "HeartRate", "UI_History_HeartRate");
+    entry.mentalWorkloadText = Figure(figures, "Workload", "TrackerSummary_WorkloadTab");
+    entry.heartRateText = Figure(figures, "HeartRate", "TrackerSummary_HeartRate");
     entry.relaxationText->color = theme::relaxation;
     entry.attentionText->color = theme::attention;
     entry.mentalWorkloadText->color = theme::workload;
@@ -138,7 +140,8 @@ UIObject& BuildHistoryTab(const MainMenu& menu) {
         auto& manager = tab.Add<HistoryLogManager>();
         manager.classicExerciseLogTemplate = PoolType::SessionHistoryButton;
         manager.brainTrackerExerciseLogTemplate = PoolType::PoolObject1;
-        manager.summaryPanel = ReplayPage(menu.pages);
+        manager.summaryPanel = ReplayPage(menu.pages, BuildSummaryPage);
+        manager.brainTracker_SummaryPanel = ReplayPage(menu.pages, BuildTrackerSummaryPage);
 
         TabTitle(tab, "UI_History");
         const Object& body = PageBody(tab, [&](Object& list) {
