@@ -1,6 +1,7 @@
 #include "scenes/App.h"
 
 #include "engine/scene/SceneDirector.h"
+#include "scenes/braintracker/BrainTrackerScene.h"
 #include "scenes/breathe/BreatheScene.h"
 #include "scenes/listen/ListenScene.h"
 #include "scenes/menu/MainMenuScene.h"
@@ -15,6 +16,8 @@ void LaunchApp(const platform::BuildSettings& settings) {
     Scenes().Register(LISTEN_SCENE, BuildListenScene);
     Scenes().Register(BREATHE_SCENE, BuildBreatheScene);
     Scenes().Register(MOVE_SCENE, BuildMoveScene);
+    Scenes().Register(BRAIN_TRACKER_SCENE,
+                      [settings](Object& scene) { BuildBrainTrackerScene(scene, settings); });
     Scenes().Launch(START_SCENE);
 }
 

@@ -91,6 +91,39 @@ TEST_F(TrackerSummaryPage, ShowsTheFiguresOnTheTabs) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TrackerSummaryPage, ATabShowsItsOwnPage) {
+    Show(Recording(150));
+    EXPECT_TRUE(Named("AttentionPage").IsActive());
+    Tap(Named("RelaxationTab"));
+    EXPECT_TRUE(Named("RelaxationPage").IsActive());
+    EXPECT_FALSE(Named("AttentionPage").IsActive());
+    Tap(Named("HeartTab"));
+    EXPECT_TRUE(panel->spo2Graph->Owner().IsActive());
+    EXPECT_TRUE(panel->heartRateGraph->Owner().IsActive());
+    EXPECT_FALSE(Named("RelaxationPage").IsActive());
+}
+
+TEST_F(TrackerSummaryPage, TheMarkersFollowTheGraphAsItScrolls) {
+    Show(Recording(150));
+    const BrainTracker_SummaryPanel_Graph& graph = *panel->attentionGraph;
+    const auto markers = [&] { return graph.timeMarker1->Text() + " " + graph.timeMarker2->Text(); };
+    EXPECT_EQ(markers(), "00:00 01:00");
+
+    const Vec2 middle = rig::CenterOf(graph.Owner());
+    Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
+    Run(1s);
+    EXPECT_EQ(markers(), "01:30 02:30");
+    EXPECT_LT(graph.rawGraph->lineRenderer->Points().size(), 70);
+    Shot("scrolled");
+
+    Show(Recording(45));
+    EXPECT_EQ(markers(), "00:00 00:45");
+    EXPECT_EQ(graph.rawGraph->lineRenderer->Points().size(), 45);
+    Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
+    Run(1s);
+    EXPECT_EQ(markers(), "00:00 00:45");
+}
+
 class TrackerExport : public TrackerSummaryPage {
 protected:
     TrackerExport() : TrackerSummaryPage(support::AccountOptions()) {

@@ -24,13 +24,13 @@ Object& BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
 
 PreloadScene& AddPreloader(Object& object) {
     auto& preloader = object.Add<PreloadScene>();
-    preloader.scenesToPreload = {LISTEN_SCENE, BREATHE_SCENE, MOVE_SCENE};
+    preloader.scenesToPreload = {LISTEN_SCENE, BREATHE_SCENE, MOVE_SCENE, BRAIN_TRACKER_SCENE};
     // The first download ends before there is a menu, and the gate covers the cards until a later one has.
     preloader.Preload();
     return preloader;
 }
 
-void BuildCards(Object& list, ActivityTutorial& tutorial, PreloadScene& preloader) {
+void BuildCards(Object& list, PreloadScene& preloader) {
     const auto card = [&](const std::string& name, const char* art, const Hue& hue) -> Button& {
         return ActivityCard(list, name, {art, "UI_" + name, "UI_" + name + "_Hint"}, hue);
     };
@@ -41,7 +41,9 @@ void BuildCards(Object& list, ActivityTutorial& tutorial, PreloadScene& preloade
         preloader.LoadScene(LISTEN_SCENE);
     });
     card("Move", "move", theme::move).onClick.Add(preloader, [&] { preloader.LoadScene(MOVE_SCENE); });
-    OpensTutorial(card("BrainTracker", "brain-tracker", theme::brainTracker), tutorial);
+    card("BrainTracker", "brain-tracker", theme::brainTracker).onClick.Add(preloader, [&] {
+        preloader.LoadScene(BRAIN_TRACKER_SCENE);
+    });
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ UIObject& BuildActivitiesTab(const MainMenu& menu) {
     return Tab(menu.tabBar, menu.panels, {"Activities", "home", "UI_Activities"}, [&](Object& tab) {
         menu.switcher.titlePanel = BuildTitlePanel(tab, menu.tutorial);
         const Object& body = PageBody(tab, [&](Object& list) {
-            BuildCards(list, menu.tutorial, AddPreloader(menu.panels));
+            BuildCards(list, AddPreloader(menu.panels));
             WaitForAudio(menu, BuildExerciseGate(list));
         });
         menu.tutorial.exerciseButtons = body.Get<ScrollView>().content;

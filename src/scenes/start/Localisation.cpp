@@ -6,9 +6,9 @@ namespace scenes {
 namespace {
 
 constexpr const char* TEXT_BANKS[] = {
-    "Common", "Session",       "Languages", "Menu",  "Headband",       "QrScanner", "SignalCheck",
-    "Login",  "Account",       "Update",    "Audio", "Listen",         "Summary",   "Moods",
-    "Choice", "ListenScripts", "Breathe",   "Move",  "TrackerSummary", "History"};
+    "Common", "Session",       "Languages", "Menu",  "Headband",       "QrScanner",    "SignalCheck",
+    "Login",  "Account",       "Update",    "Audio", "Listen",         "Summary",      "Moods",
+    "Choice", "ListenScripts", "Breathe",   "Move",  "TrackerSummary", "BrainTracker", "History"};
 
 TextHandler::CustomFontSet FontSetOf(Language language) {
     return {.language = language,
