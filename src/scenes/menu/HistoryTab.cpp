@@ -74,9 +74,10 @@ Label& Figure(Object& figures, const std::string& name, const std::string& key) 
     return *value;
 }
 
-Object& Figures(Object& card) {
+/// A row of figures, under the words of the head.
+Object& Figures(Object& card, std::string name = "Figures") {
     const Insets padding{THUMBNAIL_SIZE + theme::gap, 0, 0, 0};
-    return Row(card, {.name = "Figures", .padding = padding, .spacing = theme::gap}, {});
+    return Row(card, {.name = std::move(name), .padding = padding, .spacing = theme::gap}, {});
 }
 
 void BuildClassicRow(Object& object) {
@@ -114,11 +115,12 @@ void BuildBrainTrackerRow(Object& object) {
             Text(words, "UI_BrainTracker", theme::heading.Shortened());
             entry.dateText = Value(words, "Date", theme::caption.OneLine());
         });
-    Object& figures = Figures(object);
-    entry.relaxationText = Figure(figures, "Relaxation", "Summary_Relaxation");
-    entry.attentionText = Figure(figures, "Attention", "Summary_Attention");
-    entry.mentalWorkloadText = Figure(figures, "Workload", "TrackerSummary_WorkloadTab");
-    entry.heartRateText = Figure(figures, "HeartRate", "TrackerSummary_HeartRate");
+    Object& mind = Figures(object);
+    entry.relaxationText = Figure(mind, "Relaxation", "Summary_Relaxation");
+    entry.attentionText = Figure(mind, "Attention", "Summary_Attention");
+    Object& body = Figures(object, "MoreFigures");
+    entry.mentalWorkloadText = Figure(body, "Workload", "TrackerSummary_WorkloadTab");
+    entry.heartRateText = Figure(body, "HeartRate", "TrackerSummary_HeartRate");
     entry.relaxationText->color = theme::relaxation;
     entry.attentionText->color = theme::attention;
     entry.mentalWorkloadText->color = theme::workload;
