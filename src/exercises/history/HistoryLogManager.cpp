@@ -2,6 +2,7 @@
 
 #include "account/store/SaveLoadManager.h"
 #include "engine/tasks/Waits.h"
+#include "exercises/history/HistoryBrainTrackerLogEntry.h"
 #include "exercises/history/HistoryLogEntry.h"
 #include "exercises/history/HistoryReplays.h"
 #include "foundation/localisation/TextHandler.h"
@@ -69,6 +70,9 @@ void HistoryLogManager::PopulateLog() {
             const std::shared_ptr<account::ExerciseRecord>& record = playerData->exerciseRecord[index];
             if (auto classic = std::dynamic_pointer_cast<account::ClassicExerciseRecord>(record)) {
                 AddClassicRow(classic);
+            } else if (auto tracker =
+                           std::dynamic_pointer_cast<account::BrainTrackerExerciseRecord>(record)) {
+                AddBrainTrackerRow(tracker);
             }
         }
         languageDisplayed = TextHandler::GetLanguage();
@@ -114,9 +118,34 @@ void HistoryLogManager::AddClassicRow(const std::shared_ptr<account::ClassicExer
     row->SetActive(true);
 }
 
+void HistoryLogManager::AddBrainTrackerRow(
+    const std::shared_ptr<account::BrainTrackerExerciseRecord>& record) {
+    Object* row = SpawnRow(brainTrackerExerciseLogTemplate);
+    if (!row) return;
+    auto& entry = row->Get<HistoryBrainTrackerLogEntry>();
+    entry.NewEntry(LocalTimeOf(record->endTime, Device().clock), record->averageRelaxation,
+                   record->averageAttention, record->averageMentalWorkload, record->averageHeartRate);
+
+    Event<>& onClick = entry.viewSummaryBtn->onClick;
+    onClick.Clear();
+    if (!record->mentalState.empty()) {
+        onClick.Add(*this, &HistoryLogManager::ReplayBrainTracker, record);
+    } else {
+        onClick.Add(*this, &HistoryLogManager::ShowCantViewSummary);
+    }
+    row->SetActive(true);
+}
+
 void HistoryLogManager::ReplayClassic(std::shared_ptr<account::ClassicExerciseRecord> record) {
     if (!ReplayClassicSummary(*summaryPanel, *record, Device().clock)) return ShowCantViewSummary();
     summaryPanel->Owner().Get<UIObject>().SetActive(true);
+}
+
+void HistoryLogManager::ReplayBrainTracker(std::shared_ptr<account::BrainTrackerExerciseRecord> record) {
+    if (!ReplayBrainTrackerSummary(*brainTracker_SummaryPanel, *record, Device().clock)) {
+        return ShowCantViewSummary();
+    }
+    brainTracker_SummaryPanel->Owner().Get<UIObject>().SetActive(true);
 }
 
 void HistoryLogManager::ShowCantViewSummary() {

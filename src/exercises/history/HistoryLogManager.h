@@ -46,8 +46,10 @@ private:
     void DeleteRows();
     Object* SpawnRow(PoolType pool);
     void AddClassicRow(const std::shared_ptr<account::ClassicExerciseRecord>& record);
+    void AddBrainTrackerRow(const std::shared_ptr<account::BrainTrackerExerciseRecord>& record);
 
     void ReplayClassic(std::shared_ptr<account::ClassicExerciseRecord> record);
+    void ReplayBrainTracker(std::shared_ptr<account::BrainTrackerExerciseRecord> record);
     static void ShowCantViewSummary();
 
     bool isLoading = false;
