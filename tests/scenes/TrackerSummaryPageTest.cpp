@@ -113,7 +113,6 @@ TEST_F(TrackerSummaryPage, TheMarkersFollowTheGraphAsItScrolls) {
     Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
     Run(1s);
     EXPECT_EQ(markers(), "01:30 02:30");
-    EXPECT_LT(graph.rawGraph->lineRenderer->Points().size(), 70);
     Shot("scrolled");
 
     Show(Recording(45));
@@ -122,6 +121,26 @@ TEST_F(TrackerSummaryPage, TheMarkersFollowTheGraphAsItScrolls) {
     Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
     Run(1s);
     EXPECT_EQ(markers(), "00:00 00:45");
+}
+
+TEST_F(TrackerSummaryPage, ALongRecordingDrawsOnlyAroundWhatIsInSight) {
+    Show(Recording(7200));
+    const BrainTracker_SummaryPanel_Graph& graph = *panel->attentionGraph;
+    graph.scrollView->SetHorizontalPosition(0.5f);
+    Run(0.5s);
+    EXPECT_EQ(graph.timeMarker1->Text() + " " + graph.timeMarker2->Text(), "59:30 60:30");
+    for (const LineGraph* line : {graph.rawGraph.Get(), graph.smoothenedGraph.Get()}) {
+        const std::vector<Vec2> points = line->lineRenderer->Points();
+        EXPECT_LE(points.size(), BrainTracker_SummaryPanel_Graph::MAX_SAMPLESIZE_IN_VIEW + 4);
+        // The points in sight are those of the middle of the recording.
+        const Rect view = graph.Transform().WorldRect();
+        const Affine toWorld = line->Transform().ToWorld();
+        const auto inSight = std::ranges::count_if(points, [&](Vec2 point) {
+            const float x = toWorld.Map(point - line->Transform().Size() * line->Transform().Pivot()).x;
+            return x >= view.x && x <= view.Max().x;
+        });
+        EXPECT_NEAR(inSight, 60, 2);
+    }
 }
 
 class TrackerExport : public TrackerSummaryPage {

@@ -46,7 +46,7 @@ public:
     void OnScrollGraph(Vec2 position);
 
 private:
-    /// Gives the lines only the points that the view shows, so that a long recording costs no more.
+    /// Gives the lines only the points in sight, so that a long recording costs no more.
     void PlotWindow(float position);
 
     /// Of the container, as fractions of the view.
