@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -141,6 +142,27 @@ TEST_F(TrackerSummaryPage, ALongRecordingDrawsOnlyAroundWhatIsInSight) {
         });
         EXPECT_NEAR(inSight, 60, 2);
     }
+}
+
+TEST_F(TrackerSummaryPage, WildReadingsStillMakeAPage) {
+    using Limits = std::numeric_limits<float>;
+    const std::vector<float> wild{Limits::quiet_NaN(), Limits::infinity(), -1e30f, 2, -Limits::infinity()};
+    panel->InitializeRecord(-5);
+    panel->SetAttentionResults(wild, {}, Limits::quiet_NaN());
+    panel->SetRelaxationResults({}, wild, 1e30f);
+    panel->SetMentalWorkloadResults(wild, std::vector(70, 0.5f), -3);
+    panel->SetHeartRate({-5, 100000, 72}, -1);
+    panel->SetSpo2({-1, 300}, 400);
+    panel->SetMoodResults(-1, 99, false);
+    panel->Owner().SetActive(true);
+    Run(0.5s);
+    for (const char* tab : {"AttentionTab", "RelaxationTab", "WorkloadTab", "HeartTab", "MoodTab"}) {
+        Tap(Named(tab));
+        Run(0.3s);
+        Paint();
+    }
+    EXPECT_EQ(panel->attentionTab.valueUI->Text(), "0%");
+    EXPECT_EQ(panel->moodTab.valueUI->Text(), "");
 }
 
 class TrackerExport : public TrackerSummaryPage {

@@ -104,7 +104,7 @@ public:
     void Proceed();
 
 private:
-    void SetMentalStateResults(int series, BrainTracker_SummaryPanel_Tab& tab,
+    void SetMentalStateResults(int series, int percent, BrainTracker_SummaryPanel_Tab& tab,
                                BrainTracker_SummaryPanel_Graph& graph, const std::vector<float>& raw,
                                const std::vector<float>& smoothened);
     void Export() const;
