@@ -121,6 +121,22 @@ TEST_F(BrainTracker, TheFirstSurveyLeadsBackToTheIntro) {
     EXPECT_TRUE(tracker->introPanel->Owner().IsActive());
 }
 
+TEST_F(BrainTracker, ARecordingTradesStartForStopAndHasNoWayBackUntilItEnds) {
+    Open();
+    StartRecording();
+    const auto shown = [this] {
+        return std::vector{panel->startBtn->IsActive(), panel->stopBtn->IsActive(),
+                           panel->recordingPrompt->IsActive(), panel->backBtn->IsActive(),
+                           panel->readyPrompt->IsActive()};
+    };
+    EXPECT_EQ(shown(), (std::vector{false, true, true, false, false}));
+    EXPECT_TRUE(BKV_Manager::instance->GetReceiveEEGState());
+    panel->StopRecording();
+    EXPECT_FALSE(panel->stopBtn->IsActive());
+    EXPECT_FALSE(panel->recordingPrompt->IsActive());
+    EXPECT_FALSE(BKV_Manager::instance->GetReceiveEEGState());
+}
+
 TEST_F(BrainTracker, ALongFrameAddsOneSampleAndCarriesTheRestIntoTheNext) {
     Open();
     StartRecording();
