@@ -60,5 +60,6 @@ SCREEN_BENCHMARK("move");
 SCREEN_BENCHMARK("summary");
 SCREEN_BENCHMARK("tracker");
 SCREEN_BENCHMARK("tracker-summary");
+SCREEN_BENCHMARK("history");
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "account/screens/UserAccountPanel.h"
 #include "account/session/Profile.h"
+#include "account/store/SaveLoadManager.h"
+#include "exercises/history/HistoryBrainTrackerLogEntry.h"
 #include "exercises/history/HistoryLogEntry.h"
 #include "exercises/history/HistoryLogManager.h"
 #include "exercises/summary/SessionFigures.h"
@@ -97,6 +99,29 @@ TEST_F(HistoryTab, WithoutRecordsOnlyTheEmptyStateShows) {
     EXPECT_TRUE(manager.Rows().empty());
     EXPECT_TRUE(Shows(*manager.noActivity));
     EXPECT_FALSE(Shows(*manager.loadingScreen));
+}
+
+TEST_F(HistoryTab, ARefreshRebuildsTheListOnlyWhenTheLanguageOrTheRecordsChanged) {
+    Records().clear();
+    Records().push_back(Session(1));
+    Records().push_back(Session(2));
+    HistoryLogManager& manager = Open();
+    const auto builds = [this] { return Logged("POPULATE LOG CALLED"); };
+    const int first = builds();
+
+    manager.PrepareToPopulateLog();
+    EXPECT_EQ(builds(), first);
+    EXPECT_FALSE(manager.IsLoading() || Shows(*manager.loadingScreen));
+
+    Records().push_back(Session(3));
+    manager.PrepareToPopulateLog();
+    EXPECT_EQ(builds(), first + 1);
+    ASSERT_EQ(manager.Rows().size(), 3u);
+    EXPECT_EQ(Row(manager, 0).dateText->Text(), "2026/12/04");
+
+    TextHandler::instance->SetLanguage(Language::DE);
+    EXPECT_EQ(builds(), first + 2);
+    EXPECT_EQ(manager.Rows().size(), 3u);
 }
 
 TEST_F(HistoryTab, FiguresShowInWordsAndColours) {
@@ -216,6 +241,58 @@ TEST_F(HistoryTab, ASessionWithoutReadableReadingsOffersNoSummary) {
         PopUpPanel::instance->HidePopUp();
         Run(1s);
     }
+}
+
+TEST_F(HistoryTab, ARecordingIsListedWithItsAveragesAndReplayedWithoutAnExport) {
+    auto recording = std::make_shared<BrainTrackerExerciseRecord>();
+    recording->endTime = "2026-12-26T23:30:00Z";
+    recording->duration = 3;
+    recording->averageAttention = 52;
+    recording->averageRelaxation = 61;
+    recording->averageMentalWorkload = 35;
+    recording->averageHeartRate = 72;
+    recording->averageSPO2 = 97;
+    recording->moodAtStart = "TIRED";
+    recording->moodAtEnd = "GLAD";
+    recording->mentalState = "0.523,0.610,0.347,72,97|0.540,0.598,0.352,73,97|oops|0.1,0.2,0.3,71,98";
+    auto silent = std::make_shared<BrainTrackerExerciseRecord>(*recording);
+    silent->mentalState.clear();
+    Records().clear();
+    Records().push_back(silent);
+    Records().push_back(recording);
+
+    HistoryLogManager& manager = Open();
+    const auto& row = manager.Rows().at(0)->Get<HistoryBrainTrackerLogEntry>();
+    EXPECT_EQ(row.dateText->Text(), "2026/12/27");
+    EXPECT_EQ(row.relaxationText->Text(), "61%");
+    EXPECT_EQ(row.attentionText->Text(), "52%");
+    EXPECT_EQ(row.mentalWorkloadText->Text(), "35%");
+    EXPECT_EQ(row.heartRateText->Text(), "72");
+
+    Tap(row.viewSummaryBtn->Owner());
+    Run(1s);
+    const BrainTracker_SummaryPanel& summary = *manager.brainTracker_SummaryPanel;
+    ASSERT_TRUE(Shows(summary.Owner()));
+    EXPECT_EQ(summary.dateText->Text(), "2026/12/27");
+    EXPECT_EQ(summary.attentionTab.valueUI->Text(), "52%");
+    EXPECT_EQ(summary.relaxationTab.valueUI->Text(), "61%");
+    EXPECT_EQ(summary.mentalWorkloadTab.valueUI->Text(), "35%");
+    EXPECT_EQ(summary.heartTab.valueUI->Text(), "72");
+    EXPECT_EQ(summary.heartTab.value2UI->Text(), "97%");
+    EXPECT_EQ(summary.moodTab.valueUI->Text(), "Glad");
+    EXPECT_EQ(summary.record->duration, 3);
+    EXPECT_EQ(Records().size(), 2u);
+    EXPECT_EQ(Logged("exported"), 0);
+    for (const std::string& name : device.files.List(account::SaveLoadManager::GetUserFolder()))
+        EXPECT_THAT(name, testing::Not(testing::StartsWith("MentalStates_")));
+
+    PressKey(Key::Back);
+    Run(1s);
+    EXPECT_FALSE(Shows(summary.Owner()));
+    Tap(manager.Rows().at(1)->Get<HistoryBrainTrackerLogEntry>().viewSummaryBtn->Owner());
+    Run(0.5s);
+    EXPECT_EQ(PopUpPanel::instance->popUpText->Text(), Localized("Popup_CantViewSummary"));
+    EXPECT_FALSE(Shows(summary.Owner()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "account/store/SaveLoadManager.h"
 #include "engine/tasks/Waits.h"
+#include "exercises/history/HistoryBrainTrackerLogEntry.h"
 #include "exercises/history/HistoryLogEntry.h"
 #include "exercises/history/HistoryReplays.h"
 #include "foundation/localisation/TextHandler.h"
@@ -69,6 +70,9 @@ void HistoryLogManager::PopulateLog() {
             const std::shared_ptr<account::ExerciseRecord>& record = playerData->exerciseRecord[index];
             if (auto classic = std::dynamic_pointer_cast<account::ClassicExerciseRecord>(record)) {
                 AddClassicRow(classic);
+            } else if (auto tracker =
+                           std::dynamic_pointer_cast<account::BrainTrackerExerciseRecord>(record)) {
+                AddBrainTrackerRow(tracker);
             }
         }
         languageDisplayed = TextHandler::GetLanguage();
@@ -104,19 +108,46 @@ void HistoryLogManager::AddClassicRow(const std::shared_ptr<account::ClassicExer
         measured ? MindfulnessWord(record->mindfulnessEnd, record->avgAttentionEnd, record->avgRelaxationEnd)
                  : NoFigureWord());
 
-    Event<>& onClick = entry.viewSummaryBtn->onClick;
-    onClick.Clear();
-    if (record->mentalStateSession != 0 || !record->mentalState.empty()) {
-        onClick.Add(*this, &HistoryLogManager::ReplayClassic, record);
-    } else {
-        onClick.Add(*this, &HistoryLogManager::ShowCantViewSummary);
-    }
+    const bool hasMentalStates = record->mentalStateSession != 0 || !record->mentalState.empty();
+    OfferSummary(*entry.viewSummaryBtn, hasMentalStates, &HistoryLogManager::ReplayClassic, record);
     row->SetActive(true);
+}
+
+void HistoryLogManager::AddBrainTrackerRow(
+    const std::shared_ptr<account::BrainTrackerExerciseRecord>& record) {
+    Object* row = SpawnRow(brainTrackerExerciseLogTemplate);
+    if (!row) return;
+    auto& entry = row->Get<HistoryBrainTrackerLogEntry>();
+    entry.NewEntry(LocalTimeOf(record->endTime, Device().clock), record->averageRelaxation,
+                   record->averageAttention, record->averageMentalWorkload, record->averageHeartRate);
+
+    OfferSummary(*entry.viewSummaryBtn, !record->mentalState.empty(), &HistoryLogManager::ReplayBrainTracker,
+                 record);
+    row->SetActive(true);
+}
+
+template <class Record>
+void HistoryLogManager::OfferSummary(Button& button, bool hasMentalStates,
+                                     void (HistoryLogManager::*replay)(std::shared_ptr<Record>),
+                                     const std::shared_ptr<Record>& record) {
+    button.onClick.Clear();
+    if (hasMentalStates) {
+        button.onClick.Add(*this, replay, record);
+    } else {
+        button.onClick.Add(*this, &HistoryLogManager::ShowCantViewSummary);
+    }
 }
 
 void HistoryLogManager::ReplayClassic(std::shared_ptr<account::ClassicExerciseRecord> record) {
     if (!ReplayClassicSummary(*summaryPanel, *record, Device().clock)) return ShowCantViewSummary();
     summaryPanel->Owner().Get<UIObject>().SetActive(true);
+}
+
+void HistoryLogManager::ReplayBrainTracker(std::shared_ptr<account::BrainTrackerExerciseRecord> record) {
+    if (!ReplayBrainTrackerSummary(*brainTracker_SummaryPanel, *record, Device().clock)) {
+        return ShowCantViewSummary();
+    }
+    brainTracker_SummaryPanel->Owner().Get<UIObject>().SetActive(true);
 }
 
 void HistoryLogManager::ShowCantViewSummary() {

@@ -28,4 +28,27 @@ bool ReplayClassicSummary(SummaryPanel& panel, const account::ClassicExerciseRec
     return true;
 }
 
+bool ReplayBrainTrackerSummary(BrainTracker_SummaryPanel& panel,
+                               const account::BrainTrackerExerciseRecord& record,
+                               const platform::Clock& clock) {
+    const TrackerReadings readings = ReadTrackerMentalState(record.mentalState);
+    if (readings.attention.empty()) return false;
+
+    // The averages are kept in whole percent, and the page takes fractions.
+    const auto fraction = [](int percent) { return static_cast<float>(percent) / 100; };
+    panel.InitializeRecord(record.duration);
+    if (panel.dateText) panel.dateText->SetText(RowDate(LocalTimeOf(record.endTime, clock)));
+    panel.SetAttentionResults(readings.attention, Smoothen(readings.attention),
+                              fraction(record.averageAttention));
+    panel.SetRelaxationResults(readings.relaxation, Smoothen(readings.relaxation),
+                               fraction(record.averageRelaxation));
+    panel.SetMentalWorkloadResults(readings.mentalWorkload, Smoothen(readings.mentalWorkload),
+                                   fraction(record.averageMentalWorkload));
+    panel.SetHeartRate(readings.heartRate, record.averageHeartRate);
+    panel.SetSpo2(readings.spo2, record.averageSPO2);
+    panel.SetMoodResults(MoodSurvey::MoodTextToIndex(record.moodAtStart),
+                         MoodSurvey::MoodTextToIndex(record.moodAtEnd), false);
+    return true;
+}
+
 }  // namespace exercises

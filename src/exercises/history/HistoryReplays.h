@@ -13,4 +13,9 @@ namespace exercises {
 bool ReplayClassicSummary(SummaryPanel& panel, const account::ClassicExerciseRecord& record,
                           const platform::Clock& clock);
 
+/// The same, for a brain-tracker recording.
+bool ReplayBrainTrackerSummary(BrainTracker_SummaryPanel& panel,
+                               const account::BrainTrackerExerciseRecord& record,
+                               const platform::Clock& clock);
+
 }  // namespace exercises

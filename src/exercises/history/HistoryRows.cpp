@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
+#include "exercises/braintracker/BrainTrackerPanel.h"
+#include "exercises/braintracker/MovingAverage.h"
 #include "exercises/mood/MoodSurvey.h"
 #include "exercises/summary/SummaryPanel.h"
 #include "formats/Numbers.h"
@@ -122,14 +123,9 @@ TrackerReadings ReadTrackerMentalState(std::string_view text) {
 }
 
 std::vector<float> Smoothen(std::span<const float> values) {
-    constexpr std::size_t WINDOW = 3;
+    MovingAverage average(BrainTrackerPanel::MOVINGLIST_MAX_LIMIT);
     std::vector<float> smoothened;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::size_t first = i + 1 >= WINDOW ? i + 1 - WINDOW : 0;
-        const auto window = values.subspan(first, i + 1 - first);
-        smoothened.push_back(std::accumulate(window.begin(), window.end(), 0.0f) /
-                             static_cast<float>(window.size()));
-    }
+    for (const float value : values) smoothened.push_back(average.Add(value));
     return smoothened;
 }
 

@@ -61,7 +61,7 @@ struct TrackerReadings {
 };
 TrackerReadings ReadTrackerMentalState(std::string_view text);
 
-/// For each second, the mean of that second and the two before it, as far as they exist.
+/// For each second, the mean of that second and the two before it, as far as they exist: the live smoothing.
 std::vector<float> Smoothen(std::span<const float> values);
 
 /// Which records to list: the last `count` of them, newest first.

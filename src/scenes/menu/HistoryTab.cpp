@@ -6,6 +6,7 @@
 #include "exercises/history/HistoryLogEntry.h"
 #include "exercises/history/HistoryLogManager.h"
 #include "foundation/localisation/TextHandler.h"
+#include "scenes/braintracker/TrackerSummaryPage.h"
 #include "scenes/exercise/ExercisePictures.h"
 #include "scenes/exercise/SummaryPage.h"
 #include "scenes/kit/Kit.h"
@@ -31,11 +32,12 @@ private:
 };
 
 /// A summary page in front of the tab, whose "Done" and the back key lead back to the list.
-SummaryPanel& ReplayPage(Object& pages) {
+template <class Panel>
+Panel& ReplayPage(Object& pages, Panel& (*build)(Object&, const Action&)) {
     auto page = std::make_shared<Ref<UIObject>>();
-    SummaryPanel& panel = BuildSummaryPage(pages, [page] { (*page)->SetActive(false); });
-    *page = panel.Owner().Get<UIObject>();
-    panel.Owner().Add<BackToList>();
+    Panel& panel = build(pages, [page] { (*page)->SetActive(false); });
+    *page = panel.Owner().template Get<UIObject>();
+    panel.Owner().template Add<BackToList>();
     return panel;
 }
 
@@ -72,9 +74,10 @@ Label& Figure(Object& figures, const std::string& name, const std::string& key) 
     return *value;
 }
 
-Object& Figures(Object& card) {
+/// A row of figures, under the words of the head.
+Object& Figures(Object& card, std::string name = "Figures") {
     const Insets padding{THUMBNAIL_SIZE + theme::gap, 0, 0, 0};
-    return Row(card, {.name = "Figures", .padding = padding, .spacing = theme::gap}, {});
+    return Row(card, {.name = std::move(name), .padding = padding, .spacing = theme::gap}, {});
 }
 
 void BuildClassicRow(Object& object) {
@@ -112,11 +115,12 @@ void BuildBrainTrackerRow(Object& object) {
             Text(words, "UI_BrainTracker", theme::heading.Shortened());
             entry.dateText = Value(words, "Date", theme::caption.OneLine());
         });
-    Object& figures = Figures(object);
-    entry.relaxationText = Figure(figures, "Relaxation", "Summary_Relaxation");
-    entry.attentionText = Figure(figures, "Attention", "Summary_Attention");
-    entry.mentalWorkloadText = Figure(figures, "Workload", "UI_History_Workload");
-    entry.heartRateText = Figure(figures, "HeartRate", "UI_History_HeartRate");
+    Object& mind = Figures(object);
+    entry.relaxationText = Figure(mind, "Relaxation", "Summary_Relaxation");
+    entry.attentionText = Figure(mind, "Attention", "Summary_Attention");
+    Object& body = Figures(object, "MoreFigures");
+    entry.mentalWorkloadText = Figure(body, "Workload", "TrackerSummary_WorkloadTab");
+    entry.heartRateText = Figure(body, "HeartRate", "TrackerSummary_HeartRate");
     entry.relaxationText->color = theme::relaxation;
     entry.attentionText->color = theme::attention;
     entry.mentalWorkloadText->color = theme::workload;
@@ -138,7 +142,8 @@ UIObject& BuildHistoryTab(const MainMenu& menu) {
         auto& manager = tab.Add<HistoryLogManager>();
         manager.classicExerciseLogTemplate = PoolType::SessionHistoryButton;
         manager.brainTrackerExerciseLogTemplate = PoolType::PoolObject1;
-        manager.summaryPanel = ReplayPage(menu.pages);
+        manager.summaryPanel = ReplayPage(menu.pages, BuildSummaryPage);
+        manager.brainTracker_SummaryPanel = ReplayPage(menu.pages, BuildTrackerSummaryPage);
 
         TabTitle(tab, "UI_History");
         const Object& body = PageBody(tab, [&](Object& list) {
