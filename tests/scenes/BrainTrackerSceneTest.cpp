@@ -121,6 +121,22 @@ TEST_F(BrainTracker, TheFirstSurveyLeadsBackToTheIntro) {
     EXPECT_TRUE(tracker->introPanel->Owner().IsActive());
 }
 
+TEST_F(BrainTracker, ARecordingTradesStartForStopAndHasNoWayBackUntilItEnds) {
+    Open();
+    StartRecording();
+    const auto shown = [this] {
+        return std::vector{panel->startBtn->IsActive(), panel->stopBtn->IsActive(),
+                           panel->recordingPrompt->IsActive(), panel->backBtn->IsActive(),
+                           panel->readyPrompt->IsActive()};
+    };
+    EXPECT_EQ(shown(), (std::vector{false, true, true, false, false}));
+    EXPECT_TRUE(BKV_Manager::instance->GetReceiveEEGState());
+    panel->StopRecording();
+    EXPECT_FALSE(panel->stopBtn->IsActive());
+    EXPECT_FALSE(panel->recordingPrompt->IsActive());
+    EXPECT_FALSE(BKV_Manager::instance->GetReceiveEEGState());
+}
+
 TEST_F(BrainTracker, ALongFrameAddsOneSampleAndCarriesTheRestIntoTheNext) {
     Open();
     StartRecording();
@@ -214,6 +230,23 @@ TEST_F(BrainTracker, TheSummaryStoresTheRecordingOnceWithItsAverages) {
     EXPECT_EQ(record.moodAtEnd, "GLAD");
     EXPECT_EQ(record.uploadStatus, UploadStatus::Uploaded);
     EXPECT_THAT(Exports(), testing::ElementsAre(testing::EndsWith(".zip")));
+}
+
+TEST_F(BrainTracker, ARecordingWithoutASampleIsStoredWithZerosAndExportsNothing) {
+    Open();
+    StartRecording();
+    Run(0.5s);
+    panel->StopRecording();
+    AnswerLastSurvey();
+    Run(3s);
+    EXPECT_THAT(Exports(), testing::IsEmpty());
+    const auto stored = Stored();
+    ASSERT_EQ(stored.size(), 1);
+    const auto& record = dynamic_cast<const BrainTrackerExerciseRecord&>(*stored[0]);
+    EXPECT_EQ(std::tie(record.duration, record.averageAttention, record.averageHeartRate, record.averageSPO2),
+              std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(record.mentalState, "");
+    EXPECT_TRUE(tracker->summaryPanel->Owner().IsActive());
 }
 
 TEST_F(BrainTracker, ARecordingWhoseExportFailsIsStoredAllTheSameOnce) {

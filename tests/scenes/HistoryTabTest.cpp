@@ -101,6 +101,29 @@ TEST_F(HistoryTab, WithoutRecordsOnlyTheEmptyStateShows) {
     EXPECT_FALSE(Shows(*manager.loadingScreen));
 }
 
+TEST_F(HistoryTab, ARefreshRebuildsTheListOnlyWhenTheLanguageOrTheRecordsChanged) {
+    Records().clear();
+    Records().push_back(Session(1));
+    Records().push_back(Session(2));
+    HistoryLogManager& manager = Open();
+    const auto builds = [this] { return Logged("POPULATE LOG CALLED"); };
+    const int first = builds();
+
+    manager.PrepareToPopulateLog();
+    EXPECT_EQ(builds(), first);
+    EXPECT_FALSE(manager.IsLoading() || Shows(*manager.loadingScreen));
+
+    Records().push_back(Session(3));
+    manager.PrepareToPopulateLog();
+    EXPECT_EQ(builds(), first + 1);
+    ASSERT_EQ(manager.Rows().size(), 3u);
+    EXPECT_EQ(Row(manager, 0).dateText->Text(), "2026/12/04");
+
+    TextHandler::instance->SetLanguage(Language::DE);
+    EXPECT_EQ(builds(), first + 2);
+    EXPECT_EQ(manager.Rows().size(), 3u);
+}
+
 TEST_F(HistoryTab, FiguresShowInWordsAndColours) {
     struct Case {
         bool withHeadband;

@@ -108,13 +108,8 @@ void HistoryLogManager::AddClassicRow(const std::shared_ptr<account::ClassicExer
         measured ? MindfulnessWord(record->mindfulnessEnd, record->avgAttentionEnd, record->avgRelaxationEnd)
                  : NoFigureWord());
 
-    Event<>& onClick = entry.viewSummaryBtn->onClick;
-    onClick.Clear();
-    if (record->mentalStateSession != 0 || !record->mentalState.empty()) {
-        onClick.Add(*this, &HistoryLogManager::ReplayClassic, record);
-    } else {
-        onClick.Add(*this, &HistoryLogManager::ShowCantViewSummary);
-    }
+    const bool hasMentalStates = record->mentalStateSession != 0 || !record->mentalState.empty();
+    OfferSummary(*entry.viewSummaryBtn, hasMentalStates, &HistoryLogManager::ReplayClassic, record);
     row->SetActive(true);
 }
 
@@ -126,14 +121,21 @@ void HistoryLogManager::AddBrainTrackerRow(
     entry.NewEntry(LocalTimeOf(record->endTime, Device().clock), record->averageRelaxation,
                    record->averageAttention, record->averageMentalWorkload, record->averageHeartRate);
 
-    Event<>& onClick = entry.viewSummaryBtn->onClick;
-    onClick.Clear();
-    if (!record->mentalState.empty()) {
-        onClick.Add(*this, &HistoryLogManager::ReplayBrainTracker, record);
-    } else {
-        onClick.Add(*this, &HistoryLogManager::ShowCantViewSummary);
-    }
+    OfferSummary(*entry.viewSummaryBtn, !record->mentalState.empty(), &HistoryLogManager::ReplayBrainTracker,
+                 record);
     row->SetActive(true);
+}
+
+template <class Record>
+void HistoryLogManager::OfferSummary(Button& button, bool hasMentalStates,
+                                     void (HistoryLogManager::*replay)(std::shared_ptr<Record>),
+                                     const std::shared_ptr<Record>& record) {
+    button.onClick.Clear();
+    if (hasMentalStates) {
+        button.onClick.Add(*this, replay, record);
+    } else {
+        button.onClick.Add(*this, &HistoryLogManager::ShowCantViewSummary);
+    }
 }
 
 void HistoryLogManager::ReplayClassic(std::shared_ptr<account::ClassicExerciseRecord> record) {

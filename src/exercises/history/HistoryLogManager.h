@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/store/PlayerData.h"
+#include "engine/ui/controls/Button.h"
 #include "exercises/braintracker/BrainTracker_SummaryPanel.h"
 #include "exercises/summary/SummaryPanel.h"
 #include "foundation/localisation/Language.h"
@@ -48,6 +49,11 @@ private:
     void AddClassicRow(const std::shared_ptr<account::ClassicExerciseRecord>& record);
     void AddBrainTrackerRow(const std::shared_ptr<account::BrainTrackerExerciseRecord>& record);
 
+    /// The row's button replays the record, or says that it cannot when the record kept no mental states.
+    template <class Record>
+    void OfferSummary(Button& button, bool hasMentalStates,
+                      void (HistoryLogManager::*replay)(std::shared_ptr<Record>),
+                      const std::shared_ptr<Record>& record);
     void ReplayClassic(std::shared_ptr<account::ClassicExerciseRecord> record);
     void ReplayBrainTracker(std::shared_ptr<account::BrainTrackerExerciseRecord> record);
     static void ShowCantViewSummary();

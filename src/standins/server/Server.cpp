@@ -1,8 +1,10 @@
 #include "standins/server/Server.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
+#include "formats/TimeText.h"
 #include "platform/Log.h"
 #include "standins/server/Refusal.h"
 #include "standins/server/Routes.h"
@@ -11,6 +13,52 @@
 #include "standins/server/http/LoopbackPort.h"
 
 namespace standins {
+
+namespace {
+
+constexpr int SAMPLE_SECONDS = 75;
+constexpr int SCENERIES = 5;
+
+/// Relaxation that rises from a calm start, and attention that wanders around it.
+std::string SampleMentalState(int session) {
+    std::string text;
+    for (int second = 0; second < SAMPLE_SECONDS; ++second) {
+        const double relaxation = 0.45 + 0.3 * second / SAMPLE_SECONDS + 0.02 * (session % 3);
+        const double attention = 0.5 + 0.15 * std::sin(second / 9.0 + session);
+        text += fmt::format("{}{:.3f},{:.3f},0", second > 0 ? "|" : "", attention, relaxation);
+    }
+    return text;
+}
+
+Json SampleSession(int session, platform::DateTime end, int mentalState) {
+    const auto time = [](platform::DateTime at) {
+        return formats::FormatDateTime(at, "yyyy-MM-ddTHH:mm:ssZ");
+    };
+    const int scenery = session % SCENERIES + 1;
+    return {{"method", "Listen"},
+            {"mode", fmt::format("Listen{}_Title", scenery)},
+            {"exercise", scenery},
+            {"duration", SAMPLE_SECONDS - 10},
+            {"withKelvirune", true},
+            {"startTime", time(end - std::chrono::seconds(SAMPLE_SECONDS))},
+            {"endTime", time(end)},
+            {"dateTimeUploaded", time(end)},
+            {"avgRelaxationAtStart", 50},
+            {"avgRelaxationAtEnd", 60 + session % 7},
+            {"changeInRelaxation", session % 9 - 3},
+            {"avgAttentionAtStart", 50},
+            {"avgAttentionAtEnd", 55},
+            {"mindfulnessAtStart", 50},
+            {"mindfulnessAtEnd", 45 + session % 12},
+            {"changeInMindfulness", session % 12 - 5},
+            {"timeToEnterRelaxation", 20},
+            {"totalTimeInRelaxation", 30},
+            {"moodAtStart", "TIRED"},
+            {"moodAtEnd", session % 2 == 0 ? "RELAXED" : "GLAD"},
+            {"mentalStateSession", mentalState}};
+}
+
+}  // namespace
 
 struct Server::Data {
     explicit Data(const Options& options)
@@ -128,6 +176,20 @@ void Server::RevokeTokens(const std::string& email) {
 int Server::SessionCount(const std::string& email) {
     const std::scoped_lock lock(mutex);
     return OpenData().sessions.CountOf(AccountOf(email).id);
+}
+
+void Server::AddSessions(const std::string& email, int count) {
+    const std::scoped_lock lock(mutex);
+    const int user = AccountOf(email).id;
+    Sessions& sessions = OpenData().sessions;
+    const platform::DateTime today = steering.now.value_or(
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+    for (int session = 0; session < count; ++session) {
+        const int mentalState = sessions.AddMentalState(
+            user, Json{{"mentalState", SampleMentalState(session)}, {"sessionEvents", ""}}.dump());
+        const platform::DateTime end = today - std::chrono::days(count - 1 - session);
+        sessions.AddClassic(user, SampleSession(session, end, mentalState).dump());
+    }
 }
 
 Answer Server::Respond(const Request& request) {

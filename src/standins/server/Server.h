@@ -65,6 +65,9 @@ public:
     void SetActive(const std::string& email, bool isActive);
     void RevokeTokens(const std::string& email);
     int SessionCount(const std::string& email);
+    /// Stores sessions as if another phone had sent them: Listen with a headband at each scenery in turn, a
+    /// day apart, the last ending on the server's day.
+    void AddSessions(const std::string& email, int count);
 
 private:
     struct Data;

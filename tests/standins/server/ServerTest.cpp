@@ -187,6 +187,19 @@ TEST_F(ServerTest, ASessionSentTwiceIsStoredOnceAndComesBackWhole) {
     EXPECT_FALSE(Get(HISTORY, token)["data"].at(1).contains("mentalStateSession"));
 }
 
+TEST_F(ServerTest, SessionsFromAnotherPhoneComeBackOldestFirstWithTheirMentalStates) {
+    const std::string token = Join(ANN);
+    server->SetTime(platform::DateTime(std::chrono::sys_days(std::chrono::year(2025) / 3 / 10)));
+    server->AddSessions(ANN, 3);
+    const Reply history = Get(HISTORY, token);
+    ASSERT_EQ(history["data"].size(), 3u);
+    EXPECT_EQ(history["data"][0]["endTime"], "2025-03-08T00:00:00Z");
+    EXPECT_EQ(history["data"][2]["endTime"], "2025-03-10T00:00:00Z");
+    EXPECT_EQ(history["data"][2]["mode"], "Listen3_Title");
+    EXPECT_TRUE(history["data"][1]["mentalStateSession"]["mentalState"].get<std::string>().starts_with("0."));
+    EXPECT_EQ(server->SessionCount(ANN), 3);
+}
+
 TEST_F(ServerTest, UsersReachOnlyTheirOwnData) {
     const std::string ann = Join(ANN);
     const std::string bob = Join(BOB);

@@ -103,6 +103,10 @@ void ExpectDetail(Journey& journey, const Words& words) {
     });
 }
 
+void AddSessions(Journey& journey, const Words& words) {
+    journey.device.server.AddSessions(words[0].text, static_cast<int>(words[1].Number()));
+}
+
 void ExpectSessions(Journey& journey, const Words& words) {
     journey.Expect([&] {
         const int count = journey.device.server.SessionCount(words[0].text);
@@ -130,6 +134,7 @@ Verbs ServerVerbs() {
         {"server expect-account EMAIL", ExpectAccount<true>},
         {"server expect-no-account EMAIL", ExpectAccount<false>},
         {"server expect-detail EMAIL " + ChoiceOf(DETAILS) + " TEXT", ExpectDetail},
+        {"server sessions EMAIL NUMBER", AddSessions},
         {"server expect-sessions EMAIL NUMBER", ExpectSessions},
     };
 }
