@@ -58,6 +58,8 @@ SCREEN_BENCHMARK("listen");
 SCREEN_BENCHMARK("breathe");
 SCREEN_BENCHMARK("move");
 SCREEN_BENCHMARK("summary");
+SCREEN_BENCHMARK("tracker");
+SCREEN_BENCHMARK("tracker-summary");
 SCREEN_BENCHMARK("history");
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "exercises/braintracker/MovingAverage.h"
+#include "exercises/braintracker/MovingLineGraph.h"
 #include "exercises/braintracker/SignalWindow.h"
+#include "support/Stage.h"
 
 namespace exercises {
 namespace {
@@ -67,6 +69,34 @@ TEST(SignalWindow, PutsTheNewestValueAtTheRightEdgeAndTheRestAtTheRestingHeight)
     for (const float value : {0.1f, 0.3f, 0.7f}) window.Add(value, false);
     EXPECT_EQ(window.Points(0.5f),
               (std::vector<Vec2>{{0, 0.9f}, {1 / 3.0f, 0.1f}, {2 / 3.0f, 0.3f}, {1, 0.7f}}));
+}
+
+TEST(MovingLineGraph, DrawsOnlyByItsTwoMethodsAndStartsOverWhenReset) {
+    support::Stage stage;
+    auto& graph = stage.Add<MovingLineGraph>([](MovingLineGraph& graph) {
+        graph.line = graph.Owner().Add<PolyLine>();
+        graph.maxNumberOfElements = 3;
+        graph.startingYPercentageValue = 0.25f;
+    });
+    const auto heights = [&] {
+        std::vector<float> heights;
+        for (const Vec2& point : graph.line->Points())
+            heights.push_back(point.y / graph.Transform().Size().y);
+        return heights;
+    };
+    EXPECT_THAT(heights(), ElementsAre(0.25f, 0.25f, 0.25f));
+
+    graph.AddToQueue(0.5f, false, false);
+    graph.UpdateGraph(2);
+    EXPECT_THAT(heights(), ElementsAre(0.25f, 0.25f, 0.25f));
+    graph.UpdateGraph(1);
+    EXPECT_THAT(heights(), ElementsAre(0.25f, 0.25f, 0.5f));
+    graph.AddToQueueThenUpdate(0.75f);
+    EXPECT_THAT(heights(), ElementsAre(0.25f, 0.5f, 0.75f));
+
+    graph.ResetGraph();
+    EXPECT_THAT(heights(), ElementsAre(0.25f, 0.25f, 0.25f));
+    EXPECT_TRUE(graph.Values().Values().empty());
 }
 
 }  // namespace

@@ -40,15 +40,17 @@ protected:
         Scenes().KeepAcrossScenes(Add<KelviruneConnectionManager>().Owner());
     }
 
-    void Open(const char* headband = support::SECOND_GENERATION) {
+    void Open(const char* headband = support::SECOND_GENERATION, const std::string& exportPassword = "2468") {
         if (headband) support::ConnectHeadset(*this, headband);
-        Scenes().Register("BrainTrackerScene", [](Object& scene) { BuildBrainTrackerScene(scene, {}); });
+        platform::BuildSettings settings;
+        settings.exportPassword = exportPassword;
+        Scenes().Register("BrainTrackerScene",
+                          [settings](Object& scene) { BuildBrainTrackerScene(scene, settings); });
         Scenes().Register("MainMenuScene", [](Object&) {});
         Scenes().Load("BrainTrackerScene");
         Run(1s);
         tracker = Exercise_BrainTracker_Manager::instance;
         panel = tracker->brainTrackerPanel;
-        tracker->summaryPanel->exportPassword = "2468";
     }
 
     /// From the intro to a recording that has just started.
@@ -70,6 +72,13 @@ protected:
     }
 
     std::size_t Samples() const { return panel->GetAttentionValues().size(); }
+
+    /// The names of the archives in the user's folder.
+    std::vector<std::string> Exports() const {
+        std::vector<std::string> names = device.files.List(SaveLoadManager::GetUserFolder());
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("MentalStates_"); });
+        return names;
+    }
 
     static std::vector<std::shared_ptr<ExerciseRecord>> Stored() {
         EXPECT_TRUE(SaveLoadManager::Load());
@@ -110,6 +119,22 @@ TEST_F(BrainTracker, TheFirstSurveyLeadsBackToTheIntro) {
     Run(1s);
     EXPECT_EQ(tracker->SceneState(), SceneState::INTRO);
     EXPECT_TRUE(tracker->introPanel->Owner().IsActive());
+}
+
+TEST_F(BrainTracker, ARecordingTradesStartForStopAndHasNoWayBackUntilItEnds) {
+    Open();
+    StartRecording();
+    const auto shown = [this] {
+        return std::vector{panel->startBtn->IsActive(), panel->stopBtn->IsActive(),
+                           panel->recordingPrompt->IsActive(), panel->backBtn->IsActive(),
+                           panel->readyPrompt->IsActive()};
+    };
+    EXPECT_EQ(shown(), (std::vector{false, true, true, false, false}));
+    EXPECT_TRUE(BKV_Manager::instance->GetReceiveEEGState());
+    panel->StopRecording();
+    EXPECT_FALSE(panel->stopBtn->IsActive());
+    EXPECT_FALSE(panel->recordingPrompt->IsActive());
+    EXPECT_FALSE(BKV_Manager::instance->GetReceiveEEGState());
 }
 
 TEST_F(BrainTracker, ALongFrameAddsOneSampleAndCarriesTheRestIntoTheNext) {
@@ -204,6 +229,21 @@ TEST_F(BrainTracker, TheSummaryStoresTheRecordingOnceWithItsAverages) {
     EXPECT_EQ(record.moodAtStart, "RELAXED");
     EXPECT_EQ(record.moodAtEnd, "GLAD");
     EXPECT_EQ(record.uploadStatus, UploadStatus::Uploaded);
+    EXPECT_THAT(Exports(), testing::ElementsAre(testing::EndsWith(".zip")));
+}
+
+TEST_F(BrainTracker, ARecordingWhoseExportFailsIsStoredAllTheSameOnce) {
+    Open(support::SECOND_GENERATION, "");
+    StartRecording();
+    Run(3.5s);
+    panel->StopRecording();
+    AnswerLastSurvey();
+    Run(3s);
+    EXPECT_THAT(Exports(), testing::IsEmpty());
+    ASSERT_EQ(Stored().size(), 1);
+    EXPECT_EQ(Stored()[0]->duration, 3);
+    EXPECT_EQ(tracker->SceneState(), SceneState::SUMMARY);
+    EXPECT_TRUE(tracker->summaryPanel->Owner().IsActive());
 }
 
 }  // namespace

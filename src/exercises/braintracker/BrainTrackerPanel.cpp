@@ -22,6 +22,7 @@ void BrainTrackerPanel::SetRecordingShown(bool isRecording) {
     startBtn->SetActive(!isRecording);
     recordingPrompt->SetActive(isRecording);
     if (backBtn) backBtn->SetActive(!isRecording);
+    if (readyPrompt) readyPrompt->SetActive(!isRecording);
 }
 
 void BrainTrackerPanel::ResetGraphs() {

@@ -21,8 +21,9 @@ public:
     Ref<MovingLineGraph> smoothenedAttentionGraph, smoothenedRelaxationGraph, smoothenedMentalWorkloadGraph;
     Ref<Label> heartrateUI, spo2UI, timeElapsedUI;
     Ref<Object> startBtn, stopBtn, recordingPrompt;
-    /// Leads back to the intro, and is there only until a recording starts.
-    Ref<Object> backBtn;
+    /// These two are there only until a recording starts: the way back to the intro, and a word on how to
+    /// begin.
+    Ref<Object> backBtn, readyPrompt;
     Ref<BKV_Manager> bkvm;
 
     void StartRecording();

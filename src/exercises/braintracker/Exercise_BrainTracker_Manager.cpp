@@ -84,13 +84,7 @@ void Exercise_BrainTracker_Manager::EnterStage() {
 }
 
 void Exercise_BrainTracker_Manager::MoodSurveySubmission() {
-    if (sceneState == SCENESTATE::MOOD_SURVEY_PRE) {
-        preMood = moodSurvey->subMoodSelected;
-        ChangeSceneState(SCENESTATE::EXERCISE);
-    } else if (sceneState == SCENESTATE::MOOD_SURVEY_POST) {
-        postMood = moodSurvey->subMoodSelected;
-        ChangeSceneState(SCENESTATE::SUMMARY);
-    }
+    if (const auto next = AnswerSurvey(sceneState, *moodSurvey, preMood, postMood)) ChangeSceneState(*next);
 }
 
 void Exercise_BrainTracker_Manager::MoodSurveyBack() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/graphics/Sprite.h"
 #include "exercises/Prelude.h"
+#include "exercises/mood/MoodSurvey.h"
 
 /// The steps that Breathe, Listen and Move take alike, however each moves between its pages.
 
@@ -45,6 +47,21 @@ struct FinishedSession {
     int preMood = -1;
     int postMood = -1;
 };
+
+/// Keeps the mood that the survey of this stage was answered with, and gives the stage that follows it: the
+/// session after the first survey, the summary after the last, and none after any other.
+template <class Stage>
+std::optional<Stage> AnswerSurvey(Stage stage, const MoodSurvey& survey, int& preMood, int& postMood) {
+    if (stage == Stage::MOOD_SURVEY_PRE) {
+        preMood = survey.subMoodSelected;
+        return Stage::EXERCISE;
+    }
+    if (stage == Stage::MOOD_SURVEY_POST) {
+        postMood = survey.subMoodSelected;
+        return Stage::SUMMARY;
+    }
+    return std::nullopt;
+}
 
 /// Fills the summary under the session's name and today's date. The summary makes the record and passes it
 /// to the tracker.

@@ -113,13 +113,7 @@ void StagedExercise::SetMode(MODE newMode) {
 }
 
 void StagedExercise::MoodSurveySubmission() {
-    if (sceneState == SCENESTATE::MOOD_SURVEY_PRE) {
-        preMood = moodSurvey->subMoodSelected;
-        ChangeSceneState(SCENESTATE::EXERCISE);
-    } else if (sceneState == SCENESTATE::MOOD_SURVEY_POST) {
-        postMood = moodSurvey->subMoodSelected;
-        ChangeSceneState(SCENESTATE::SUMMARY);
-    }
+    if (const auto next = AnswerSurvey(sceneState, *moodSurvey, preMood, postMood)) ChangeSceneState(*next);
 }
 
 void StagedExercise::MoodSurveyBack() {

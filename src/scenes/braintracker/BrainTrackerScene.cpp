@@ -82,12 +82,13 @@ void GraphCard(Object& parent, const GraphLook& look, Ref<MovingLineGraph>& raw,
     });
 }
 
-Label& VitalCard(Object& row, std::string name, const std::string& key, const std::string& unit) {
+/// Shows a dash until the first sample.
+Label& VitalCard(Object& row, std::string name, const std::string& key) {
     Label* value = nullptr;
     Card(row, {.name = std::move(name), .spacing = theme::tightGap, .wish = {.flex = 1}}, [&](Object& card) {
         Text(card, key, theme::caption.OneLine());
         value = &Value(card, "Value", VITAL);
-        value->SetText("--" + unit);
+        value->SetText("--");
     });
     return *value;
 }
@@ -95,16 +96,17 @@ Label& VitalCard(Object& row, std::string name, const std::string& key, const st
 void StatusRow(Object& column, BrainTrackerPanel& panel) {
     const Insets padding = Insets::Symmetric(theme::gutter, 0);
     Row(column, {.name = "Status", .padding = padding, .spacing = theme::gap}, [&](Object& row) {
-        panel.recordingPrompt =
-            Row(row, {.name = "Recording", .spacing = 2 * theme::tightGap}, [](Object& mark) {
-                Object& dot = Wish(mark.AddChild("Dot"), {.width = DOT_SIZE, .height = DOT_SIZE});
-                dot.Add<Box>(BoxStyle{theme::red, Box::ROUND});
-                dot.Add<AlphaGroup>();
-                dot.Add<BlinkingObject>();
-                Text(mark, "UI_TrackerRecording", theme::caption.OneLine());
-            });
+        const Stack prompt{.name = "Recording", .spacing = 2 * theme::tightGap, .wish = {.flex = 1}};
+        panel.recordingPrompt = Row(row, prompt, [](Object& mark) {
+            Object& dot = Wish(mark.AddChild("Dot"), {.width = DOT_SIZE, .height = DOT_SIZE});
+            dot.Add<Box>(BoxStyle{theme::red, Box::ROUND});
+            dot.Add<AlphaGroup>();
+            dot.Add<BlinkingObject>();
+            Text(mark, "UI_TrackerRecording", theme::caption.OneLine());
+        });
         panel.recordingPrompt->SetActive(false);
-        Spacer(row);
+        panel.readyPrompt = Text(row, "UI_TrackerReady", theme::caption).Owner();
+        Wish(*panel.readyPrompt, {.flex = 1});
         panel.timeElapsedUI = Value(row, "Clock", CLOCK);
         panel.timeElapsedUI->SetText("00:00");
     });
@@ -135,8 +137,8 @@ void BuildLiveView(Object& canvas, Manager& manager) {
             GraphCard(cards, {"Workload", "UI_TrackerWorkload", theme::workload}, panel.mentalWorkloadGraph,
                       panel.smoothenedMentalWorkloadGraph);
             Row(cards, {.name = "Vitals", .spacing = theme::gap}, [&](Object& row) {
-                panel.heartrateUI = VitalCard(row, "HeartRate", "UI_TrackerHeartRate", "");
-                panel.spo2UI = VitalCard(row, "Spo2", "UI_TrackerSpo2", "%");
+                panel.heartrateUI = VitalCard(row, "HeartRate", "UI_TrackerHeartRate");
+                panel.spo2UI = VitalCard(row, "Spo2", "UI_TrackerSpo2");
             });
         });
         Footer(column, [&](Object& footer) {
@@ -161,9 +163,9 @@ void BuildBrainTrackerScene(Object& scene, const platform::BuildSettings& settin
         BuildLiveView(canvas, manager);
         manager.moodSurvey = BuildMoodSurvey(canvas);
         manager.summaryPanel = BuildTrackerSummaryPage(canvas);
+        manager.summaryPanel->exportPassword = settings.exportPassword;
     });
     BuildPopUpPanel(scene);
-    static_cast<void>(settings);
 }
 
 }  // namespace scenes

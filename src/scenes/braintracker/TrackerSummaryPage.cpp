@@ -14,6 +14,7 @@ constexpr float TAB_HEIGHT = 92;
 constexpr float THUMBNAIL_HEIGHT = 22;
 constexpr float GRAPH_HEIGHT = 150;
 constexpr float RAW_ALPHA = 0.4f;
+constexpr float GUIDE_ALPHA = 0.35f;
 constexpr float SMOOTH_LINE = 2.5f;
 constexpr float HEART_ICON = 18;
 constexpr TextStyle TAB_NAME = theme::finePrint.Centered();
@@ -108,6 +109,16 @@ Object& TabTile(Object& row, const Signal& signal, BrainTracker_SummaryPanel_Tab
     });
 }
 
+/// Faint lines across a graph at a quarter, a half and three quarters of its height.
+void Guides(Object& view) {
+    for (const float height : {0.25f, 0.5f, 0.75f}) {
+        Object& guide = view.AddChild("Guide");
+        guide.Transform().SetAnchors({0, height}, {1, height});
+        guide.Transform().SetSizeDelta({0, 1});
+        guide.Add<Box>(BoxStyle{theme::outline.WithAlpha(GUIDE_ALPHA)});
+    }
+}
+
 /// A signal, a point per second, in a view of a minute that scrolls sideways, with the times under its edges.
 Ref<BrainTracker_SummaryPanel_Graph> Graph(Object& column, const Signal& signal, bool smoothed) {
     Ref<BrainTracker_SummaryPanel_Graph> graph;
@@ -125,6 +136,7 @@ Ref<BrainTracker_SummaryPanel_Graph> Graph(Object& column, const Signal& signal,
         Object& view = Wish(card.AddChild("View"), {.height = 0, .flex = 1});
         view.Add<Box>(BoxStyle{theme::plotGround, theme::plotRadius});
         view.Add<Mask>(theme::plotRadius);
+        Guides(view);
         auto& scroll = view.Add<ScrollView>();
         scroll.horizontal = true;
         scroll.vertical = false;
@@ -199,7 +211,7 @@ void Tabs(Object& column, BrainTracker_SummaryPanel& panel) {
 void Footer(Object& column, BrainTracker_SummaryPanel& panel, const Action& onDone) {
     const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
     Column(column, {.name = "Footer", .padding = padding}, [&](Object& footer) {
-        PrimaryButton(footer, "Done", "Btn_SummaryDone").onClick.Add(panel, [&panel, onDone] {
+        PrimaryButton(footer, "Done", "TrackerSummary_Done").onClick.Add(panel, [&panel, onDone] {
             onDone ? onDone() : panel.Proceed();
         });
     });

@@ -1,6 +1,12 @@
+#include <filesystem>
+#include <regex>
+
+#include <fmt/ranges.h>
+
 #include "formats/Text.h"
 #include "journey/Journey.h"
 #include "journey/verbs/Families.h"
+#include "standins/phone/packages/RunProgram.h"
 
 namespace journey {
 namespace {
@@ -70,6 +76,44 @@ void ExpectNoFile(Journey& journey, const Words& words) {
     journey.Expect([&] { return Unless(!HasFile(journey, words[0]), "the file exists"); });
 }
 
+/// The files below the data folder whose path from it matches the pattern.
+std::vector<std::string> FilesMatching(Journey& journey, const std::regex& pattern) {
+    namespace fs = std::filesystem;
+    const fs::path folder = journey.device.files.DataFolder();
+    std::vector<std::string> found;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file() &&
+            std::regex_match(file.path().lexically_relative(folder).string(), pattern))
+            found.push_back(file.path());
+    }
+    return found;
+}
+
+/// What `unzip` makes of the archive, as the outside judge of what the app writes.
+Complaint JudgeArchive(const std::string& archive, const std::string& password, const std::regex& entry,
+                       const std::regex& content) {
+    const std::optional<std::string> names = standins::RunProgram({"unzip", "-Z1", archive});
+    if (!names) return "unzip cannot read it";
+    const std::vector<std::string> entries = formats::SplitLines(*names);
+    if (entries.size() != 1 || !std::regex_match(entries[0], entry)) {
+        return fmt::format("its entries are [{}]", fmt::join(entries, ", "));
+    }
+    if (standins::RunProgram({"unzip", "-p", "-P", password + "0", archive}))
+        return "another password opens it";
+    const std::optional<std::string> text = standins::RunProgram({"unzip", "-p", "-P", password, archive});
+    if (!text) return "unzip cannot open it under that password";
+    return Unless(std::regex_match(*text, content), "its entry holds {}", Quoted(text->substr(0, 120)));
+}
+
+void ExpectZip(Journey& journey, const Words& words) {
+    const std::regex pattern(words[0].text), entry(words[2].text), content(words[3].text);
+    journey.Expect([&]() -> Complaint {
+        const std::vector<std::string> found = FilesMatching(journey, pattern);
+        if (found.size() != 1) return fmt::format("{} files match", found.size());
+        return JudgeArchive(found[0], words[1].text, entry, content);
+    });
+}
+
 }  // namespace
 
 Verbs AppVerbs() {
@@ -86,6 +130,7 @@ Verbs AppVerbs() {
         {"expect-no-log TEXT", ExpectNoLog},
         {"expect-file NAME", ExpectFile},
         {"expect-no-file NAME", ExpectNoFile},
+        {"expect-zip PATTERN PASSWORD ENTRY CONTENT", ExpectZip},
     };
 }
 
