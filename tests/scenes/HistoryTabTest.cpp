@@ -126,6 +126,16 @@ TEST_F(HistoryTab, ARefreshRebuildsTheListOnlyWhenTheLanguageOrTheRecordsChanged
     EXPECT_EQ(manager.Rows().size(), 3u);
 }
 
+TEST_F(HistoryTab, RecordsThatArriveWhileTheTabIsOpenJoinTheList) {
+    Records().clear();
+    const HistoryLogManager& manager = Open();
+    Records().push_back(Session(1));
+    Records().push_back(Session(2));
+    Run(1.5s);
+    EXPECT_EQ(manager.Rows().size(), 2u);
+    EXPECT_FALSE(Shows(*manager.noActivity));
+}
+
 TEST_F(HistoryTab, FiguresShowInWordsAndColours) {
     struct Case {
         bool withHeadband;
