@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "account/screens/UserAccountPanel.h"
@@ -124,6 +126,16 @@ TEST_F(HistoryTab, ARefreshRebuildsTheListOnlyWhenTheLanguageOrTheRecordsChanged
     EXPECT_EQ(manager.Rows().size(), 3u);
 }
 
+TEST_F(HistoryTab, RecordsThatArriveWhileTheTabIsOpenJoinTheList) {
+    Records().clear();
+    const HistoryLogManager& manager = Open();
+    Records().push_back(Session(1));
+    Records().push_back(Session(2));
+    Run(1.5s);
+    EXPECT_EQ(manager.Rows().size(), 2u);
+    EXPECT_FALSE(Shows(*manager.noActivity));
+}
+
 TEST_F(HistoryTab, FiguresShowInWordsAndColours) {
     struct Case {
         bool withHeadband;
@@ -220,6 +232,34 @@ TEST_F(HistoryTab, AReplayShowsTheSessionsFiguresAndStoresNothing) {
     PressKey(Key::Back);
     Run(1s);
     EXPECT_FALSE(Shows(summary.Owner()));
+}
+
+TEST_F(HistoryTab, OddDurationsAndReadingsStillReplay) {
+    std::string readings;
+    for (int second = 0; second < 90; ++second) readings += fmt::format("{}0.900,-3.5,0,77,-4|", second % 2);
+    Records().clear();
+    for (const int duration : {-5, 0, 70, INT_MAX}) {
+        auto session = Session(1);
+        session->duration = duration;
+        session->mentalState = readings;
+        Records().push_back(session);
+    }
+    auto recording = std::make_shared<BrainTrackerExerciseRecord>();
+    recording->duration = -3;
+    recording->averageHeartRate = INT_MAX;
+    recording->mentalState = "2.5,-1,0.5,99999,-40|0.1,0.2,0.3,-1,250";
+    Records().push_back(recording);
+
+    HistoryLogManager& manager = Open();
+    for (int i = 0; i < std::ssize(manager.Rows()); ++i) {
+        manager.Rows()[i]->Get<Button>().onClick.Raise();  // Some lie below the fold.
+        Run(1s);
+        EXPECT_FALSE(PopUpPanel::instance->GetPopupStatus()) << i;
+        PressKey(Key::Back);
+        Run(1s);
+    }
+    EXPECT_TRUE(TakeEscaped().empty());
+    EXPECT_EQ(manager.summaryPanel->record->duration, -5);
 }
 
 TEST_F(HistoryTab, ASessionWithoutReadableReadingsOffersNoSummary) {

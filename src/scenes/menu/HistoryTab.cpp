@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Mask.h"
@@ -29,6 +30,24 @@ private:
     void OnFrame() override {
         if (Input().WasKeyPressed(Key::Back)) Owner().Get<UIObject>().SetActive(false);
     }
+};
+
+/// While the tab is open, looks once a second for records that have come since its list was built, such as
+/// those of a download that ends after the tab was opened.
+class RefreshWhileOpen : public Component {
+public:
+    Ref<HistoryLogManager> manager;
+
+private:
+    void OnFrame() override {
+        constexpr float PERIOD = 1;
+        sinceLastLook += FrameTime();
+        if (sinceLastLook < PERIOD || manager->IsLoading()) return;
+        sinceLastLook = 0;
+        manager->PrepareToPopulateLog();
+    }
+
+    float sinceLastLook = 0;
 };
 
 /// A summary page in front of the tab, whose "Done" and the back key lead back to the list.
@@ -152,6 +171,7 @@ UIObject& BuildHistoryTab(const MainMenu& menu) {
         manager.listParent = body.Get<ScrollView>().content->Owner();
         manager.loadingScreen = LoadingScreen(tab);
         TextHandler::instance->e_languageChanged.Add(manager, &HistoryLogManager::PrepareToPopulateLog);
+        tab.Add<RefreshWhileOpen>().manager = manager;
     });
 }
 
