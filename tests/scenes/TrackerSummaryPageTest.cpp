@@ -109,6 +109,7 @@ TEST_F(TrackerSummaryPage, TheMarkersFollowTheGraphAsItScrolls) {
     const BrainTracker_SummaryPanel_Graph& graph = *panel->attentionGraph;
     const auto markers = [&] { return graph.timeMarker1->Text() + " " + graph.timeMarker2->Text(); };
     EXPECT_EQ(markers(), "00:00 01:00");
+    EXPECT_FLOAT_EQ(graph.graphsContainer->Size().x, 2.5f * graph.Transform().Size().x);
 
     const Vec2 middle = rig::CenterOf(graph.Owner());
     Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
