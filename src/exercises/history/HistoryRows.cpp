@@ -7,6 +7,7 @@
 #include "exercises/braintracker/MovingAverage.h"
 #include "exercises/mood/MoodSurvey.h"
 #include "exercises/summary/SummaryPanel.h"
+#include "exercises/summary/Verdicts.h"
 #include "formats/Numbers.h"
 #include "formats/Text.h"
 #include "formats/TimeText.h"
@@ -45,9 +46,8 @@ std::size_t FirstCharacterLength(std::string_view text) {
 }  // namespace
 
 RowWord RelaxationWord(int change) {
-    if (change > 0) return {.text = fmt::format("+{}%", change), .color = Green};
-    if (change < 0) return {.text = fmt::format("{}%", change), .color = Orange};
-    return {.key = "UI_NoChange", .color = Yellow};
+    if (change == 0) return {.key = "UI_NoChange", .color = Yellow};
+    return {.text = SignedPercent(change), .color = change > 0 ? Green : Orange};
 }
 
 RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
