@@ -7,7 +7,6 @@
 #include "exercises/braintracker/MovingAverage.h"
 #include "exercises/mood/MoodSurvey.h"
 #include "exercises/summary/SummaryPanel.h"
-#include "exercises/summary/Verdicts.h"
 #include "formats/Numbers.h"
 #include "formats/Text.h"
 #include "formats/TimeText.h"
@@ -45,12 +44,7 @@ std::size_t FirstCharacterLength(std::string_view text) {
 
 }  // namespace
 
-RowWord RelaxationWord(int change) {
-    if (change == 0) return {.key = "UI_NoChange", .color = Yellow};
-    return {.text = SignedPercent(change), .color = change > 0 ? Green : Orange};
-}
-
-RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
+FigureWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
     const std::int64_t mindfulness = mindfulnessEnd - BALANCE;
     if (mindfulness > STEADY_MINDFULNESS) return {.key = "UI_Increased", .color = Green};
     if (mindfulness >= -STEADY_MINDFULNESS) return {.key = "UI_NoChange", .color = Yellow};
@@ -58,7 +52,7 @@ RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxati
     return {.key = avgAttentionEnd < avgRelaxationEnd ? "UI_NeedToFocus" : "UI_NeedToRelax", .color = Orange};
 }
 
-RowWord NoFigureWord() {
+FigureWord NoFigureWord() {
     return {.text = "--", .color = Grey};
 }
 
