@@ -232,6 +232,23 @@ TEST_F(BrainTracker, TheSummaryStoresTheRecordingOnceWithItsAverages) {
     EXPECT_THAT(Exports(), testing::ElementsAre(testing::EndsWith(".zip")));
 }
 
+TEST_F(BrainTracker, ARecordingWithoutASampleIsStoredWithZerosAndExportsNothing) {
+    Open();
+    StartRecording();
+    Run(0.5s);
+    panel->StopRecording();
+    AnswerLastSurvey();
+    Run(3s);
+    EXPECT_THAT(Exports(), testing::IsEmpty());
+    const auto stored = Stored();
+    ASSERT_EQ(stored.size(), 1);
+    const auto& record = dynamic_cast<const BrainTrackerExerciseRecord&>(*stored[0]);
+    EXPECT_EQ(std::tie(record.duration, record.averageAttention, record.averageHeartRate, record.averageSPO2),
+              std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(record.mentalState, "");
+    EXPECT_TRUE(tracker->summaryPanel->Owner().IsActive());
+}
+
 TEST_F(BrainTracker, ARecordingWhoseExportFailsIsStoredAllTheSameOnce) {
     Open(support::SECOND_GENERATION, "");
     StartRecording();

@@ -32,7 +32,10 @@ void Exercise_BrainTracker_Manager::OnEnable() {
 void Exercise_BrainTracker_Manager::OnDisable() {
     moodSurvey->OnProceed.Remove(*this);
     moodSurvey->OnBack.Remove(*this);
-    if (exerciseUpdateTask.IsRunning()) BKV_Manager::instance->SetReceiveEEG(false);
+    // Left in the middle of a recording, as when the app quits.
+    if (const Ref<BKV_Manager> link = BKV_Manager::instance; link && exerciseUpdateTask.IsRunning()) {
+        link->SetReceiveEEG(false);
+    }
     exerciseUpdateTask.Stop();
 }
 
