@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -113,7 +114,6 @@ TEST_F(TrackerSummaryPage, TheMarkersFollowTheGraphAsItScrolls) {
     Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
     Run(1s);
     EXPECT_EQ(markers(), "01:30 02:30");
-    EXPECT_LT(graph.rawGraph->lineRenderer->Points().size(), 70);
     Shot("scrolled");
 
     Show(Recording(45));
@@ -122,6 +122,47 @@ TEST_F(TrackerSummaryPage, TheMarkersFollowTheGraphAsItScrolls) {
     Drag(middle, middle - Vec2{1000, 0}, 0.3s, 0.2s);
     Run(1s);
     EXPECT_EQ(markers(), "00:00 00:45");
+}
+
+TEST_F(TrackerSummaryPage, ALongRecordingDrawsOnlyAroundWhatIsInSight) {
+    Show(Recording(7200));
+    const BrainTracker_SummaryPanel_Graph& graph = *panel->attentionGraph;
+    graph.scrollView->SetHorizontalPosition(0.5f);
+    Run(0.5s);
+    EXPECT_EQ(graph.timeMarker1->Text() + " " + graph.timeMarker2->Text(), "59:30 60:30");
+    for (const LineGraph* line : {graph.rawGraph.Get(), graph.smoothenedGraph.Get()}) {
+        const std::vector<Vec2> points = line->lineRenderer->Points();
+        EXPECT_LE(points.size(), BrainTracker_SummaryPanel_Graph::MAX_SAMPLESIZE_IN_VIEW + 4);
+        // The points in sight are those of the middle of the recording.
+        const Rect view = graph.Transform().WorldRect();
+        const Affine toWorld = line->Transform().ToWorld();
+        const auto inSight = std::ranges::count_if(points, [&](Vec2 point) {
+            const float x = toWorld.Map(point - line->Transform().Size() * line->Transform().Pivot()).x;
+            return x >= view.x && x <= view.Max().x;
+        });
+        EXPECT_NEAR(inSight, 60, 2);
+    }
+}
+
+TEST_F(TrackerSummaryPage, WildReadingsStillMakeAPage) {
+    using Limits = std::numeric_limits<float>;
+    const std::vector<float> wild{Limits::quiet_NaN(), Limits::infinity(), -1e30f, 2, -Limits::infinity()};
+    panel->InitializeRecord(-5);
+    panel->SetAttentionResults(wild, {}, Limits::quiet_NaN());
+    panel->SetRelaxationResults({}, wild, 1e30f);
+    panel->SetMentalWorkloadResults(wild, std::vector(70, 0.5f), -3);
+    panel->SetHeartRate({-5, 100000, 72}, -1);
+    panel->SetSpo2({-1, 300}, 400);
+    panel->SetMoodResults(-1, 99, false);
+    panel->Owner().SetActive(true);
+    Run(0.5s);
+    for (const char* tab : {"AttentionTab", "RelaxationTab", "WorkloadTab", "HeartTab", "MoodTab"}) {
+        Tap(Named(tab));
+        Run(0.3s);
+        Paint();
+    }
+    EXPECT_EQ(panel->attentionTab.valueUI->Text(), "0%");
+    EXPECT_EQ(panel->moodTab.valueUI->Text(), "");
 }
 
 class TrackerExport : public TrackerSummaryPage {

@@ -28,8 +28,15 @@ std::vector<float> Slice(const std::vector<float>& values, SampleWindow window) 
     return {values.begin() + window.first, values.begin() + end};
 }
 
+/// Within the graph's height, so that no reading, however odd, is drawn far outside it. A value that is no
+/// number stays one, and is left out.
+std::vector<float> OnGraph(std::vector<float> values) {
+    for (float& value : values) value = std::clamp(value, 0.0f, 1.0f);
+    return values;
+}
+
 void PlotThumbnail(const BrainTracker_SummaryPanel_Tab& tab, const std::vector<float>& values) {
-    tab.lineGraph->PlotPoints(SystemHelper::ResampleValues(values, THUMBNAIL_POINTS, -1), 0, 1);
+    tab.lineGraph->PlotPoints(OnGraph(SystemHelper::ResampleValues(values, THUMBNAIL_POINTS, -1)), 0, 1);
 }
 
 template <class Value, class Format>
@@ -60,8 +67,8 @@ void BrainTracker_SummaryPanel_Graph::DisplayData(const std::vector<float>& rawV
         origWidth = graphsContainer->AnchorMax().x - corner.x;
         origHeight = graphsContainer->AnchorMax().y - corner.y;
     }
-    raw = rawValues;
-    smoothened = smoothenedValues;
+    raw = OnGraph(rawValues);
+    smoothened = OnGraph(smoothenedValues);
     sampleCount = static_cast<int>(raw.size());
     const float views = static_cast<float>(sampleCount) / MAX_SAMPLESIZE_IN_VIEW;
     const float width = sampleCount > MAX_SAMPLESIZE_IN_VIEW ? views * origWidth : origWidth;
@@ -109,30 +116,31 @@ void BrainTracker_SummaryPanel::InitializeRecord(int secondsElapsed) {
 void BrainTracker_SummaryPanel::SetAttentionResults(const std::vector<float>& raw,
                                                     const std::vector<float>& smoothened, float average) {
     Record().averageAttention = WholePercent(average);
-    SetMentalStateResults(ATTENTION, attentionTab, *attentionGraph, raw, smoothened);
+    SetMentalStateResults(ATTENTION, record->averageAttention, attentionTab, *attentionGraph, raw,
+                          smoothened);
 }
 
 void BrainTracker_SummaryPanel::SetRelaxationResults(const std::vector<float>& raw,
                                                      const std::vector<float>& smoothened, float average) {
     Record().averageRelaxation = WholePercent(average);
-    SetMentalStateResults(RELAXATION, relaxationTab, *relaxationGraph, raw, smoothened);
+    SetMentalStateResults(RELAXATION, record->averageRelaxation, relaxationTab, *relaxationGraph, raw,
+                          smoothened);
 }
 
 void BrainTracker_SummaryPanel::SetMentalWorkloadResults(const std::vector<float>& raw,
                                                          const std::vector<float>& smoothened,
                                                          float average) {
     Record().averageMentalWorkload = WholePercent(average);
-    SetMentalStateResults(WORKLOAD, mentalWorkloadTab, *mentalWorkloadGraph, raw, smoothened);
+    SetMentalStateResults(WORKLOAD, record->averageMentalWorkload, mentalWorkloadTab, *mentalWorkloadGraph,
+                          raw, smoothened);
 }
 
-void BrainTracker_SummaryPanel::SetMentalStateResults(int series, BrainTracker_SummaryPanel_Tab& tab,
+void BrainTracker_SummaryPanel::SetMentalStateResults(int series, int percent,
+                                                      BrainTracker_SummaryPanel_Tab& tab,
                                                       BrainTracker_SummaryPanel_Graph& graph,
                                                       const std::vector<float>& raw,
                                                       const std::vector<float>& smoothened) {
     mentalStatesToRecord[series] = Texts(raw, ThreeDecimals);
-    const int percent = series == ATTENTION    ? record->averageAttention
-                        : series == RELAXATION ? record->averageRelaxation
-                                               : record->averageMentalWorkload;
     PlotThumbnail(tab, smoothened);
     tab.valueUI->SetText(fmt::format("{}%", percent));
     graph.DisplayData(raw, smoothened);
@@ -155,7 +163,7 @@ void BrainTracker_SummaryPanel::SetSpo2(const std::vector<int>& values, int aver
 }
 
 void BrainTracker_SummaryPanel::SetMoodResults(int preMood, int postMood, bool /*passToEndEvent*/) {
-    moodTab.valueUI->SetText(Localized(MoodSurvey::MoodIndexToText(postMood)));
+    moodTab.valueUI->SetText(IsMood(postMood) ? Localized(MoodSurvey::MoodIndexToText(postMood)) : "");
     if (IsMood(preMood) && IsMood(postMood)) {
         moodChart.Show(preMood, postMood);
         moodChart.Reveal(1);

@@ -46,7 +46,7 @@ public:
     void OnScrollGraph(Vec2 position);
 
 private:
-    /// Gives the lines only the points that the view shows, so that a long recording costs no more.
+    /// Gives the lines only the points in sight, so that a long recording costs no more.
     void PlotWindow(float position);
 
     /// Of the container, as fractions of the view.
@@ -104,7 +104,7 @@ public:
     void Proceed();
 
 private:
-    void SetMentalStateResults(int series, BrainTracker_SummaryPanel_Tab& tab,
+    void SetMentalStateResults(int series, int percent, BrainTracker_SummaryPanel_Tab& tab,
                                BrainTracker_SummaryPanel_Graph& graph, const std::vector<float>& raw,
                                const std::vector<float>& smoothened);
     void Export() const;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Mask.h"
+#include "foundation/localisation/LocalizeText.h"
 #include "foundation/localisation/TextHandler.h"
 #include "scenes/exercise/summary/MoodChartView.h"
 #include "scenes/exercise/summary/SummaryKit.h"
@@ -16,7 +17,6 @@ constexpr float GRAPH_HEIGHT = 150;
 constexpr float RAW_ALPHA = 0.4f;
 constexpr float GUIDE_ALPHA = 0.35f;
 constexpr float SMOOTH_LINE = 2.5f;
-constexpr float HEART_ICON = 18;
 constexpr TextStyle TAB_NAME = theme::finePrint.Centered();
 constexpr TextStyle TAB_FIGURE = TextStyle{17, FontWeight::SemiBold, theme::text}.Centered().OneLine();
 constexpr TextStyle TAB_SECOND_FIGURE = theme::finePrint.In(theme::text).Centered();
@@ -57,20 +57,14 @@ struct TabSwitch {
 };
 
 void Header(Object& column, BrainTracker_SummaryPanel& panel) {
-    const Stack stack{.name = "Header",
-                      .padding = {theme::gutter, theme::gutter, theme::gutter, theme::gap},
-                      .spacing = theme::tightGap};
-    Column(column, stack, [&](Object& header) {
-        Row(header, {.name = "Exercise", .spacing = 2 * theme::tightGap}, [&](Object& row) {
-            const TextStyle style = theme::caption.In(theme::text).OneLine();
-            Icon(row, "brain-tracker", theme::brainTracker.bright, HEART_ICON);
-            Text(row, "UI_BrainTracker", style);
-            Value(row, "Dot", style).SetText("·");
-            panel.dateText = Value(row, "Date", style);
-        });
+    const ResultHeading heading = ResultHeader(column, [](Object& header) {
         Text(header, "TrackerSummary_Title", theme::title.Shortened());
         Text(header, "TrackerSummary_Advice", theme::cardText.In(theme::softText));
     });
+    heading.icon.sprite = LoadSprite("icons/brain-tracker");
+    heading.icon.color = theme::brainTracker.bright;
+    heading.kind.Owner().Add<LocalizeText>().messageKey = "UI_BrainTracker";
+    panel.dateText = heading.date;
 }
 
 LineGraph& Line(Object& parent, std::string name, Color color, float thickness) {
@@ -208,27 +202,17 @@ void Tabs(Object& column, BrainTracker_SummaryPanel& panel) {
     tabs->Choose(0);
 }
 
-void Footer(Object& column, BrainTracker_SummaryPanel& panel, const Action& onDone) {
-    const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
-    Column(column, {.name = "Footer", .padding = padding}, [&](Object& footer) {
-        PrimaryButton(footer, "Done", "TrackerSummary_Done").onClick.Add(panel, [&panel, onDone] {
-            onDone ? onDone() : panel.Proceed();
-        });
-    });
-}
-
 }  // namespace
 
 BrainTracker_SummaryPanel& BuildTrackerSummaryPage(Object& canvas, const Action& onDone) {
-    const Object& summary = Overlay(canvas, "TrackerSummary", [&](Object& page) {
-        Panel(page, Entrance::Fade);
-        page.Add<InputBlocker>();
+    const Object& summary = ResultPage(canvas, "TrackerSummary", [&](Object& page) {
         auto& panel = page.Add<BrainTracker_SummaryPanel>();
         Backdrop(page);
         ContentColumn(page, [&](Object& column) {
             Header(column, panel);
             Tabs(column, panel);
-            Footer(column, panel, onDone);
+            ResultFooter(column, "TrackerSummary_Done",
+                         [&panel, onDone] { onDone ? onDone() : panel.Proceed(); });
         });
     });
     return summary.Get<BrainTracker_SummaryPanel>();

@@ -5,6 +5,7 @@
 #include "scenes/exercise/ExercisePictures.h"
 #include "scenes/exercise/summary/FigureViews.h"
 #include "scenes/exercise/summary/MoodChartView.h"
+#include "scenes/exercise/summary/SummaryKit.h"
 #include "scenes/kit/Fonts.h"
 #include "scenes/kit/Kit.h"
 
@@ -16,7 +17,6 @@ constexpr float PICTURE_HEIGHT = 200;
 constexpr Color BELOW_PICTURE = Color::Hex(0x101E31);
 /// At the top of the picture, where the header's texts lie on its brightest part.
 constexpr float SCRIM_ALPHA = 0.65f;
-constexpr float SMALL_ICON = 18;
 constexpr Vec2 REMARK_ICON{32, 32};
 constexpr float RESULT_HEIGHT = 44;
 constexpr float TAB_FADE_SECONDS = 0.2f;
@@ -58,20 +58,13 @@ void HeaderPicture(Object& page, SummaryPanel& panel) {
 }
 
 void Header(Object& column, SummaryPanel& panel) {
-    const Stack stack{.name = "Header",
-                      .padding = {theme::gutter, theme::gutter, theme::gutter, theme::gap},
-                      .spacing = theme::tightGap};
-    Column(column, stack, [&](Object& header) {
-        Row(header, {.name = "Exercise", .spacing = 2 * theme::tightGap}, [&](Object& row) {
-            const TextStyle style = theme::caption.In(theme::text).OneLine();
-            panel.exerciseIcon = Icon(row, "check", theme::text, SMALL_ICON);
-            panel.exerciseTypeText = Value(row, "Type", style);
-            Value(row, "Dot", style).SetText("·");
-            panel.dateText = Value(row, "Date", style);
-        });
+    const ResultHeading heading = ResultHeader(column, [&](Object& header) {
         panel.exerciseNameText = Value(header, "Name", theme::title.Shortened());
         panel.generalAdviceUI = Value(header, "Advice", theme::cardText);
     });
+    panel.exerciseIcon = heading.icon;
+    panel.exerciseTypeText = heading.kind;
+    panel.dateText = heading.date;
 }
 
 void TabPills(Object& column, SummaryPanel& panel) {
@@ -169,22 +162,18 @@ void Tabs(Object& column, SummaryPanel& panel) {
 }
 
 void Footer(Object& column, SummaryPanel& panel, const Action& onDone) {
-    const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
-    Column(column, {.name = "Footer", .padding = padding, .spacing = theme::gap}, [&](Object& footer) {
+    const auto debugCard = [&](Object& footer) {
         Card(footer, {.name = "Debug"},
              [&](Object& card) { panel.resultDebug = Value(card, "ReadOut", theme::caption); });
-        PrimaryButton(footer, "Done", "Btn_SummaryDone").onClick.Add(panel, [&panel, onDone] {
-            onDone ? onDone() : panel.Proceed();
-        });
-    });
+    };
+    ResultFooter(
+        column, "Btn_SummaryDone", [&panel, onDone] { onDone ? onDone() : panel.Proceed(); }, debugCard);
 }
 
 }  // namespace
 
 SummaryPanel& BuildSummaryPage(Object& canvas, const Action& onDone) {
-    const Object& summary = Overlay(canvas, "Summary", [&](Object& page) {
-        Panel(page, Entrance::Fade);
-        page.Add<InputBlocker>();
+    const Object& summary = ResultPage(canvas, "Summary", [&](Object& page) {
         auto& panel = page.Add<SummaryPanel>();
         panel.animator = page.Add<Animator>();
         SetTables(panel);

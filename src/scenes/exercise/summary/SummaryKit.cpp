@@ -7,6 +7,7 @@ namespace {
 
 constexpr float DOT_SIZE = 8;
 constexpr float ARROW_SIZE = 14;
+constexpr float HEADING_ICON = 18;
 
 }  // namespace
 
@@ -42,6 +43,42 @@ Object& PlaneChart(Object& parent, const std::string& upKey, const std::string& 
         Icon(row, "arrow-right", theme::softText, ARROW_SIZE);
     });
     return plot;
+}
+
+ResultHeading ResultHeader(Object& column, const Blueprint& below) {
+    const Stack stack{.name = "Header",
+                      .padding = {theme::gutter, theme::gutter, theme::gutter, theme::gap},
+                      .spacing = theme::tightGap};
+    Image* icon = nullptr;
+    Label *kind = nullptr, *date = nullptr;
+    Column(column, stack, [&](Object& header) {
+        Row(header, {.name = "Exercise", .spacing = 2 * theme::tightGap}, [&](Object& row) {
+            const TextStyle style = theme::caption.In(theme::text).OneLine();
+            icon = &Icon(row, "check", theme::text, HEADING_ICON);
+            kind = &Value(row, "Type", style);
+            Value(row, "Dot", style).SetText("·");
+            date = &Value(row, "Date", style);
+        });
+        below(header);
+    });
+    return {*icon, *kind, *date};
+}
+
+Object& ResultPage(Object& canvas, std::string name, const Blueprint& content) {
+    return Overlay(canvas, std::move(name), [&](Object& page) {
+        Panel(page, Entrance::Fade);
+        page.Add<InputBlocker>();
+        content(page);
+    });
+}
+
+void ResultFooter(Object& column, const std::string& doneKey, const Action& done, const Blueprint& above) {
+    const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
+    Column(column, {.name = "Footer", .padding = padding, .spacing = theme::gap}, [&](Object& footer) {
+        if (above) above(footer);
+        Button& button = PrimaryButton(footer, "Done", doneKey);
+        button.onClick.Add(button, done);
+    });
 }
 
 Object& Mark(Object& parent, std::string name, Vec2 size, const BoxStyle& look) {
