@@ -23,9 +23,9 @@ private:
 };
 
 TEST(HistoryRows, RelaxationGoesBySignAndMindfulnessByItsBands) {
-    EXPECT_EQ(RelaxationWord(14), (RowWord{.text = "+14%", .color = Green}));
-    EXPECT_EQ(RelaxationWord(-7), (RowWord{.text = "-7%", .color = Orange}));
-    EXPECT_EQ(RelaxationWord(0), (RowWord{.key = "UI_NoChange", .color = Yellow}));
+    EXPECT_EQ(RelaxationWord(14), (FigureWord{.text = "+14%", .color = Green}));
+    EXPECT_EQ(RelaxationWord(-7), (FigureWord{.text = "-7%", .color = Orange}));
+    EXPECT_EQ(RelaxationWord(0), (FigureWord{.key = "UI_NoChange", .color = Yellow}));
 
     struct Case {
         int mindfulnessEnd, attention, relaxation;
@@ -42,10 +42,10 @@ TEST(HistoryRows, RelaxationGoesBySignAndMindfulnessByItsBands) {
     };
     for (const Case& each : cases) {
         EXPECT_EQ(MindfulnessWord(each.mindfulnessEnd, each.attention, each.relaxation),
-                  (RowWord{.key = each.key, .color = each.color}))
+                  (FigureWord{.key = each.key, .color = each.color}))
             << each.mindfulnessEnd;
     }
-    EXPECT_EQ(NoFigureWord(), (RowWord{.text = "--", .color = Grey}));
+    EXPECT_EQ(NoFigureWord(), (FigureWord{.text = "--", .color = Grey}));
 }
 
 TEST(HistoryRows, MoodsBecomeKeysAndOddOnesNothing) {

@@ -1,17 +1,15 @@
 #include "exercises/history/HistoryLogEntry.h"
 
-#include "foundation/localisation/TextHandler.h"
-
 namespace exercises {
 
-void ShowWord(Label& label, const RowWord& word) {
-    label.SetText(word.key.empty() ? word.text : Localized(word.key));
+void ShowWord(Label& label, const FigureWord& word) {
+    label.SetText(word.Shown());
     label.color = UIReference::instance->GetColor(word.color);
 }
 
 void HistoryLogEntry::NewEntry(const std::optional<platform::DateTime>& time, const std::string& method,
                                int exerciseNumber, const std::string& mode, const std::string& mood,
-                               const RowWord& relaxation, const RowWord& mindfulness) {
+                               const FigureWord& relaxation, const FigureWord& mindfulness) {
     date = time;
     exerciseImage->sprite = PictureOf(method, exerciseNumber);
     dateText->SetText(RowDate(time));

@@ -31,13 +31,13 @@ public:
     /// `mode` and `mood` are localised.
     void NewEntry(const std::optional<platform::DateTime>& date, const std::string& method,
                   int exerciseNumber, const std::string& mode, const std::string& mood,
-                  const RowWord& relaxation, const RowWord& mindfulness);
+                  const FigureWord& relaxation, const FigureWord& mindfulness);
 
     /// A picture of the exercise, or the neutral one.
     const Sprite& PictureOf(const std::string& method, int exerciseNumber) const;
 };
 
 /// Shows a row's word in its colour.
-void ShowWord(Label& label, const RowWord& word);
+void ShowWord(Label& label, const FigureWord& word);
 
 }  // namespace exercises

@@ -44,13 +44,7 @@ std::size_t FirstCharacterLength(std::string_view text) {
 
 }  // namespace
 
-RowWord RelaxationWord(int change) {
-    if (change > 0) return {.text = fmt::format("+{}%", change), .color = Green};
-    if (change < 0) return {.text = fmt::format("{}%", change), .color = Orange};
-    return {.key = "UI_NoChange", .color = Yellow};
-}
-
-RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
+FigureWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
     const std::int64_t mindfulness = mindfulnessEnd - BALANCE;
     if (mindfulness > STEADY_MINDFULNESS) return {.key = "UI_Increased", .color = Green};
     if (mindfulness >= -STEADY_MINDFULNESS) return {.key = "UI_NoChange", .color = Yellow};
@@ -58,7 +52,7 @@ RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxati
     return {.key = avgAttentionEnd < avgRelaxationEnd ? "UI_NeedToFocus" : "UI_NeedToRelax", .color = Orange};
 }
 
-RowWord NoFigureWord() {
+FigureWord NoFigureWord() {
     return {.text = "--", .color = Grey};
 }
 

@@ -7,29 +7,18 @@
 #include <vector>
 
 #include "exercises/Prelude.h"
-#include "foundation/palettes/UIReference.h"
+#include "exercises/summary/Verdicts.h"
 #include "platform/Clock.h"
 
 /// How a stored record is put into a row of the history, and read back for its summary. The server's history
 /// is outside input: whatever it holds gives a sensible row, or nothing to replay.
 namespace exercises {
 
-/// A figure of a row: a text as it stands, or a message key, and its colour.
-struct RowWord {
-    std::string text;
-    std::string key;
-    UIReference::Colors color = UIReference::Colors::Grey;
-
-    bool operator==(const RowWord&) const = default;
-};
-
-/// By the change in relaxation, in whole percent: "+14%", "-7%" or no change.
-RowWord RelaxationWord(int change);
 /// By how far the mindfulness at the end lies from its balance at 50, with the two averages to tell which one
 /// lagged far behind.
-RowWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd);
+FigureWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd);
 /// In place of both figures of a session without a headband.
-RowWord NoFigureWord();
+FigureWord NoFigureWord();
 
 /// The message key of a stored mood: "RELAXED" gives "Relaxed". What is no sub-mood gives nothing.
 std::string MoodKey(std::string_view moodAtEnd);

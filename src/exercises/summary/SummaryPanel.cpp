@@ -99,11 +99,11 @@ void SummaryPanel::SetRelaxationAndMindfulnessResults(const Sprite& exerciseImag
 }
 
 void SummaryPanel::ShowRelaxation(const SessionFigures& figures) {
-    using enum UIReference::Colors;
     const int change = figures.changeInRelaxation;
-    const std::string changeText = change == 0 ? Localized("UI_NoChange") : SignedPercent(change);
-    const UIReference::Colors color = change == 0 ? Yellow : change > 0 ? Green : Orange;
-    summaryItems[RELAXATION_ITEM].value->SetText(ResultLine(color, changeText, SetRelaxationRemarks(change)));
+    const FigureWord word = RelaxationWord(change);
+    const std::string changeText = word.Shown();
+    summaryItems[RELAXATION_ITEM].value->SetText(
+        ResultLine(word.color, changeText, SetRelaxationRemarks(change)));
     ShowRemarkIcon(*relaxationImprovementRemarkIcon, change);
 
     relaxationChart.Show(figures);

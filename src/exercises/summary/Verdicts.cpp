@@ -1,6 +1,7 @@
 #include "exercises/summary/Verdicts.h"
 
 #include "exercises/summary/SessionFigures.h"
+#include "foundation/localisation/TextHandler.h"
 
 namespace exercises {
 namespace {
@@ -10,6 +11,16 @@ constexpr int NOTABLE = 4;
 constexpr int LOST_BALANCE = -50;
 
 }  // namespace
+
+std::string FigureWord::Shown() const {
+    return key.empty() ? text : Localized(key);
+}
+
+FigureWord RelaxationWord(int change) {
+    using enum UIReference::Colors;
+    if (change == 0) return {.key = "UI_NoChange", .color = Yellow};
+    return {.text = SignedPercent(change), .color = change > 0 ? Green : Orange};
+}
 
 MindfulnessVerdict JudgeMindfulness(const SessionFigures& figures) {
     const int change = figures.changeInMindfulness;

@@ -23,6 +23,20 @@ struct MindfulnessVerdict {
     bool unbalanced = false;
 };
 
+/// A figure put into words: a text as it stands, or a message key, and its colour.
+struct FigureWord {
+    std::string text;
+    std::string key;
+    UIReference::Colors color = UIReference::Colors::Grey;
+
+    /// The text, or the key's localised text.
+    std::string Shown() const;
+    bool operator==(const FigureWord&) const = default;
+};
+
+/// By the change in relaxation, in whole percent: "+14%", "-7%" or no change.
+FigureWord RelaxationWord(int change);
+
 MindfulnessVerdict JudgeMindfulness(const SessionFigures& figures);
 /// From 0, after the best sessions, to 3.
 int AdviceIndex(const SessionFigures& figures);
