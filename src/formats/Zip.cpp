@@ -67,8 +67,9 @@ void Add(zip_t* archive, const ZipEntry& entry, const ZipOptions& options) {
 
     const int method = options.compression == ZipCompression::Deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
     check(zip_set_file_compression(archive, index, method, FASTEST_LEVEL));
+    if (options.encryption == ZipEncryption::Traditional && !options.dated)
+        FailEntry(entry.name, "Traditional encryption needs the present date");
     if (!options.dated) check(zip_file_set_dostime(archive, index, 0, FIRST_DOS_DATE, 0));
-    if (options.dated && options.date) check(zip_file_set_mtime(archive, index, *options.date, 0));
     if (options.encryption == ZipEncryption::None) return;
     if (options.password.empty()) FailEntry(entry.name, "Encryption needs a password");
     check(zip_file_set_encryption(archive, index, MethodOf(options.encryption), options.password.c_str()));

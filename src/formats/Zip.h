@@ -1,8 +1,6 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +20,9 @@ struct ZipOptions {
     ZipCompression compression = ZipCompression::Deflate;
     ZipEncryption encryption = ZipEncryption::None;
     std::string password;
-    /// False dates every entry 1 January 1980, so that the same entries give the same archive.
+    /// False dates every entry 1 January 1980, so that the same entries give the same archive. Traditional
+    /// encryption needs the present date: libzip derives the password check from it, whatever the entry says.
     bool dated = true;
-    /// The date of a dated archive's entries, in place of the present.
-    std::optional<std::time_t> date;
 };
 
 struct ZipEntry {

@@ -49,6 +49,11 @@ TEST(Zip, EveryFormOpensHereAndInSevenZip) {
     }
 }
 
+TEST(Zip, ATraditionallyEncryptedEntryCannotBeUndated) {
+    const ZipOptions undated{.encryption = ZipEncryption::Traditional, .password = "secret", .dated = false};
+    EXPECT_THROW(WriteZip({{"text", TEXT}}, undated), FormatError);
+}
+
 TEST(Zip, NoDamagedByteYieldsWrongContents) {
     const support::TemporaryFolder temporary;
     const std::string path = temporary.Folder() + "/text";
