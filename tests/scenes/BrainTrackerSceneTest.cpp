@@ -137,6 +137,17 @@ TEST_F(BrainTracker, ARecordingTradesStartForStopAndHasNoWayBackUntilItEnds) {
     EXPECT_FALSE(BKV_Manager::instance->GetReceiveEEGState());
 }
 
+TEST_F(BrainTracker, LeavingTheSceneMidwaySwitchesTheStreamOff) {
+    Open();
+    StartRecording();
+    Run(2.5s);
+    ASSERT_TRUE(BKV_Manager::instance->GetReceiveEEGState());
+    Scenes().Load("MainMenuScene");
+    Run(1s);
+    EXPECT_FALSE(BKV_Manager::instance->GetReceiveEEGState());
+    EXPECT_FALSE(device.headband.Status().isEegOn);
+}
+
 TEST_F(BrainTracker, ALongFrameAddsOneSampleAndCarriesTheRestIntoTheNext) {
     Open();
     StartRecording();

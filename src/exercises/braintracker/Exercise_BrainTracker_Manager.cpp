@@ -32,8 +32,9 @@ void Exercise_BrainTracker_Manager::OnEnable() {
 void Exercise_BrainTracker_Manager::OnDisable() {
     moodSurvey->OnProceed.Remove(*this);
     moodSurvey->OnBack.Remove(*this);
-    // Left in the middle of a recording, as when the app quits.
-    if (const Ref<BKV_Manager> link = BKV_Manager::instance; link && exerciseUpdateTask.IsRunning()) {
+    // Left in the middle of a recording, as when the app quits. The tick has stopped by now, with the
+    // component's other tasks.
+    if (const Ref<BKV_Manager> link = BKV_Manager::instance; link && std::exchange(isRecording, false)) {
         link->SetReceiveEEG(false);
     }
     exerciseUpdateTask.Stop();
@@ -97,12 +98,14 @@ void Exercise_BrainTracker_Manager::MoodSurveyBack() {
 void Exercise_BrainTracker_Manager::StartExercise() {
     BKV_Manager::instance->SetReceiveEEG(true);
     timeElapsed = 0;
+    isRecording = true;
     Restart(exerciseUpdateTask, EverySecondOfRecording());
     ExerciseTracker::instance->StartExerciseEvent("BrainTracker", "", 0);
 }
 
 void Exercise_BrainTracker_Manager::StopExercise() {
     BKV_Manager::instance->SetReceiveEEG(false);
+    isRecording = false;
     exerciseUpdateTask.Stop();
     ExerciseTracker::instance->isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
     ChangeSceneState(SCENESTATE::MOOD_SURVEY_POST);

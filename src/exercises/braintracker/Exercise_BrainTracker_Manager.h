@@ -60,6 +60,8 @@ private:
     int preMood = -1;
     int postMood = -1;
     float timeElapsed = 0;
+    /// From the start of the recording to its end.
+    bool isRecording = false;
     TaskSlot exerciseUpdateTask;
 };
 
