@@ -5,24 +5,23 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/Curve.h"
+#include "exercises/braintracker/BrainTracker_SummaryPanel.h"
 #include "formats/TimeText.h"
 #include "foundation/helpers/SystemHelper.h"
 
 namespace exercises {
 namespace {
 
-constexpr int MIN_HEARTRATE = 60;
-constexpr int MAX_HEARTRATE = 200;
-constexpr float SPO2_FLOOR = 70;
-constexpr float SPO2_KNEE = 90;
-constexpr float SPO2_TOP = 100;
+using Panel = BrainTracker_SummaryPanel;
+constexpr int MIN_HEARTRATE = Panel::MIN_HEARTRATE;
+constexpr int MAX_HEARTRATE = Panel::MAX_HEARTRATE;
+constexpr auto SPO2_FLOOR = static_cast<float>(Panel::SIGNIFICANT1_SPO2);
+constexpr auto SPO2_KNEE = static_cast<float>(Panel::SIGNIFICANT2_SPO2);
+constexpr auto SPO2_TOP = static_cast<float>(Panel::SIGNIFICANT3_SPO2);
 /// The height of the knee.
-constexpr float SPO2_KNEE_HEIGHT = 0.4f;
-constexpr int SECONDS_IN_VIEW = 60;
-
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+constexpr float SPO2_KNEE_HEIGHT = Panel::SIGNIFICANT4_SPO2;
+constexpr int SECONDS_IN_VIEW = BrainTracker_SummaryPanel_Graph::MAX_SAMPLESIZE_IN_VIEW;
 
 std::string Elapsed(float seconds) {
     return foundation::SystemHelper::FormatTimeElapsed_mmss(seconds);
