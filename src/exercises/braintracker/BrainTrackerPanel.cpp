@@ -44,8 +44,7 @@ void BrainTrackerPanel::ResetGraphs() {
 
 void BrainTrackerPanel::UpdateGraphs() {
     if (!bkvm->GetReceiveEEGState()) return;
-    const int heartRate = bkvm->GetHeartRate();
-    const int spo2 = bkvm->GetSPO2();
+    const auto [heartRate, spo2] = bkvm->GetPulse();
     Record({attentionValues, smoothenedAttentionValues, overallAttention, movingAttentionList,
             *attentionGraph, *smoothenedAttentionGraph},
            bkvm->GetAttention());

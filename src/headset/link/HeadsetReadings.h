@@ -44,9 +44,20 @@ public:
     float GetMeanReading(int channel) const;
     float GetFiftySixtyReading(int channel) const;
 
+    /// One packet's pair.
+    struct Pulse {
+        int heartRate = 0;
+        int SPO2 = 0;
+    };
+
     /// Both are 0 while no pulse is detected, which `GetPPGStatus` tells.
     int GetSPO2() const { return Read(SPO2); }
     int GetHeartRate() const { return Read(heartRate); }
+    /// Both at once, so that a packet arriving between two reads cannot split them.
+    Pulse GetPulse() const {
+        const std::scoped_lock lock(publishLock);
+        return {heartRate, SPO2};
+    }
     bool GetPPGStatus() const { return Read(ppgStatus); }
 
     std::string GetDirection() const { return Read(directionData); }
