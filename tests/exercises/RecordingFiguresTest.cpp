@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -25,8 +26,9 @@ TEST(RecordingFigures, AveragesAreWholePercentsInSinglePrecisionWithHalvesToEven
 }
 
 TEST(RecordingFigures, HeartRateAndSpo2MapToHeightsOfTheGraph) {
-    const std::pair<int, float> heartRates[] = {{0, 0},      {60, 0},  {72, 0.0857f}, {73, 0.0929f},
-                                                {130, 0.5f}, {200, 1}, {250, 1}};
+    // A stored recording from the server may hold any whole number.
+    const std::pair<int, float> heartRates[] = {{0, 0},   {60, 0},  {72, 0.0857f}, {73, 0.0929f}, {130, 0.5f},
+                                                {200, 1}, {250, 1}, {INT_MIN, 0},  {INT_MAX, 1}};
     for (const auto& [rate, height] : heartRates) EXPECT_NEAR(HeartRateHeight(rate), height, 1e-4) << rate;
     const std::pair<int, float> saturations[] = {{0, 0},     {65, 0},    {70, 0},  {80, 0.2f},
                                                  {90, 0.4f}, {95, 0.7f}, {100, 1}, {120, 1}};

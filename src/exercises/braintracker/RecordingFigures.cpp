@@ -42,7 +42,8 @@ int WholePercent(float fraction) {
 }
 
 float HeartRateHeight(int beatsPerMinute) {
-    return Clamp01(static_cast<float>(beatsPerMinute - MIN_HEARTRATE) / (MAX_HEARTRATE - MIN_HEARTRATE));
+    // In floating point: a stored rate may be any whole number, and the difference must not overflow.
+    return Clamp01((static_cast<float>(beatsPerMinute) - MIN_HEARTRATE) / (MAX_HEARTRATE - MIN_HEARTRATE));
 }
 
 float Spo2Height(int percent) {
