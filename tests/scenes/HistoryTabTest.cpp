@@ -129,6 +129,10 @@ TEST_F(HistoryTab, ARefreshRebuildsTheListOnlyWhenTheLanguageOrTheRecordsChanged
 TEST_F(HistoryTab, RecordsThatArriveWhileTheTabIsOpenJoinTheList) {
     Records().clear();
     const HistoryLogManager& manager = Open();
+    const int builds = Logged("POPULATE LOG CALLED");
+    Run(3.5s);
+    EXPECT_EQ(Logged("POPULATE LOG CALLED"), builds) << "an empty list is built again while nothing comes";
+
     Records().push_back(Session(1));
     Records().push_back(Session(2));
     Run(1.5s);

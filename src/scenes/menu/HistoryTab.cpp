@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "account/store/SaveLoadManager.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -39,15 +42,29 @@ public:
     Ref<HistoryLogManager> manager;
 
 private:
+    /// Whose records, and how many.
+    using Sighting = std::pair<int, std::size_t>;
+
+    static Sighting Look() {
+        const std::shared_ptr<account::PlayerData> data = account::SaveLoadManager::GetPlayerData();
+        return {data->userProfile.userID, data->exerciseRecord.size()};
+    }
+
+    void OnEnable() override { lastSighting = Look(); }
+
     void OnFrame() override {
         constexpr float PERIOD = 1;
         sinceLastLook += FrameTime();
         if (sinceLastLook < PERIOD || manager->IsLoading()) return;
         sinceLastLook = 0;
-        manager->PrepareToPopulateLog();
+        // An empty list is never marked as built, so it is looked at again only when something came.
+        if (const Sighting sighting = Look(); std::exchange(lastSighting, sighting) != sighting) {
+            manager->PrepareToPopulateLog();
+        }
     }
 
     float sinceLastLook = 0;
+    Sighting lastSighting;
 };
 
 /// A summary page in front of the tab, whose "Done" and the back key lead back to the list.
