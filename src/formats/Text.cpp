@@ -35,6 +35,12 @@ std::string ToLower(std::string_view text) {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()));
 }
 
+std::string Capitalized(std::string_view text) {
+    std::size_t first = 0;
+    if (!text.empty()) NextCharacter(text, first);
+    return ToUpper(text.substr(0, first)) + ToLower(text.substr(first));
+}
+
 std::string Trim(std::string_view text) {
     std::size_t begin = text.size();
     std::size_t end = text.size();

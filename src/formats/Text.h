@@ -9,6 +9,8 @@ namespace formats {
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// The first character in upper case, and the rest in lower case.
+std::string Capitalized(std::string_view text);
 
 /// Without the white space at both ends.
 std::string Trim(std::string_view text);

@@ -60,11 +60,6 @@ TEST(HistoryRows, MoodsBecomeKeysAndOddOnesNothing) {
         {"RELAXED|GLAD", ""},
     };
     for (const auto& [stored, key] : cases) EXPECT_EQ(MoodKey(stored), key) << stored;
-
-    EXPECT_EQ(MoodDisplay("ENTSPANNT"), "Entspannt");
-    EXPECT_EQ(MoodDisplay("éveillé"), "Éveillé");
-    EXPECT_EQ(MoodDisplay("放松"), "放松");
-    EXPECT_EQ(MoodDisplay(""), "");
 }
 
 TEST(HistoryRows, DatesAreThePhonesLocalDay) {

@@ -11,6 +11,10 @@ using Pieces = std::vector<std::string>;
 TEST(Text, CaseAndWhiteSpaceReachBeyondAscii) {
     EXPECT_EQ(ToUpper("thiền über 禅"), "THIỀN ÜBER 禅");
     EXPECT_EQ(ToLower("THIỀN ÜBER I"), "thiền über i");
+    for (const auto& [text, capitalized] :
+         {std::pair{"ENTSPANNT", "Entspannt"}, {"éVEILLÉ", "Éveillé"}, {"放松", "放松"}, {"", ""}}) {
+        EXPECT_EQ(Capitalized(text), capitalized) << text;
+    }
     EXPECT_EQ(Trim("\u3000\t voilà à\u00A0\r\n"), "voilà à");
     EXPECT_EQ(Trim(" \u3000"), "");
     EXPECT_EQ(Trim(" \xFF "), "\xFF");

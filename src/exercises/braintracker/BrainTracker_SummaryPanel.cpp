@@ -10,6 +10,7 @@
 #include "exercises/mood/MoodSurvey.h"
 #include "exercises/session/ExerciseTracker.h"
 #include "formats/FormatError.h"
+#include "formats/Text.h"
 #include "formats/TimeText.h"
 #include "foundation/helpers/SystemHelper.h"
 #include "foundation/localisation/TextHandler.h"
@@ -163,7 +164,8 @@ void BrainTracker_SummaryPanel::SetSpo2(const std::vector<int>& values, int aver
 }
 
 void BrainTracker_SummaryPanel::SetMoodResults(int preMood, int postMood, bool /*passToEndEvent*/) {
-    moodTab.valueUI->SetText(IsMood(postMood) ? Localized(MoodSurvey::MoodIndexToText(postMood)) : "");
+    moodTab.valueUI->SetText(
+        IsMood(postMood) ? formats::Capitalized(Localized(MoodSurvey::MoodIndexToText(postMood))) : "");
     if (IsMood(preMood) && IsMood(postMood)) {
         moodChart.Show(preMood, postMood);
         moodChart.Reveal(1);

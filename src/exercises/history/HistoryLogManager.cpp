@@ -5,6 +5,7 @@
 #include "exercises/history/HistoryBrainTrackerLogEntry.h"
 #include "exercises/history/HistoryLogEntry.h"
 #include "exercises/history/HistoryReplays.h"
+#include "formats/Text.h"
 #include "foundation/localisation/TextHandler.h"
 #include "foundation/panels/UIObject.h"
 #include "foundation/popups/PopUpPanel.h"
@@ -27,7 +28,7 @@ int RecordCountOf(const std::shared_ptr<account::PlayerData>& data) {
 
 std::string MoodOf(const account::ExerciseRecord& record) {
     const std::string key = MoodKey(record.moodAtEnd);
-    return key.empty() ? "" : MoodDisplay(Localized(key));
+    return key.empty() ? "" : formats::Capitalized(Localized(key));
 }
 
 }  // namespace

@@ -36,12 +36,6 @@ std::vector<std::vector<std::string>> RowsOf(std::string_view text) {
     return rows;
 }
 
-std::size_t FirstCharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size());
-}
-
 }  // namespace
 
 FigureWord MindfulnessWord(int mindfulnessEnd, int avgAttentionEnd, int avgRelaxationEnd) {
@@ -62,12 +56,6 @@ std::string MoodKey(std::string_view moodAtEnd) {
         if (MoodSurvey::MoodName(mood) == name) return MoodSurvey::MoodIndexToText(mood);
     }
     return "";
-}
-
-std::string MoodDisplay(std::string_view localisedMood) {
-    if (localisedMood.empty()) return "";
-    const std::size_t first = FirstCharacterLength(localisedMood);
-    return formats::ToUpper(localisedMood.substr(0, first)) + formats::ToLower(localisedMood.substr(first));
 }
 
 std::optional<platform::DateTime> LocalTimeOf(std::string_view storedTime, const platform::Clock& clock) {

@@ -22,8 +22,6 @@ FigureWord NoFigureWord();
 
 /// The message key of a stored mood: "RELAXED" gives "Relaxed". What is no sub-mood gives nothing.
 std::string MoodKey(std::string_view moodAtEnd);
-/// A localised mood with its first letter in upper case and the rest in lower case.
-std::string MoodDisplay(std::string_view localisedMood);
 
 /// The phone's local time of a stored time. A time without a zone is taken as it is written.
 std::optional<platform::DateTime> LocalTimeOf(std::string_view storedTime, const platform::Clock& clock);
