@@ -29,11 +29,6 @@ constexpr float SMOOTHENED_THICKNESS = 2.25f;
 /// Where a line rests until values reach it.
 constexpr float RESTING_HEIGHT = 0.5f;
 
-void Footer(Object& column, const Blueprint& buttons) {
-    const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
-    Column(column, {.name = "Footer", .padding = padding, .spacing = theme::gap}, buttons);
-}
-
 void BuildIntro(Object& canvas, Manager& manager) {
     Object& page = Page(canvas, "Intro", [&](Object& column) {
         TopBar(column, "UI_BrainTracker").onClick.Add(manager, [] { exercises::ReturnToMainMenu(); });
@@ -46,7 +41,7 @@ void BuildIntro(Object& canvas, Manager& manager) {
                        Wish(Text(row, "UI_TrackerNeedsHeadband", theme::caption).Owner(), {.flex = 1});
                    });
                });
-        Footer(column, [&](Object& footer) {
+        PageFooter(column, [&](Object& footer) {
             PrimaryButton(footer, "Start", "Btn_TrackerBegin")
                 .onClick.Add(manager, &Manager::TryEnterExercise);
         });
@@ -141,7 +136,7 @@ void BuildLiveView(Object& canvas, Manager& manager) {
                 panel.spo2UI = VitalCard(row, "Spo2", "UI_TrackerSpo2");
             });
         });
-        Footer(column, [&](Object& footer) {
+        PageFooter(column, [&](Object& footer) {
             Button& start = PrimaryButton(footer, "Start", "Btn_TrackerStart");
             start.onClick.Add(panel, &BrainTrackerPanel::StartRecording);
             panel.startBtn = start.Owner();

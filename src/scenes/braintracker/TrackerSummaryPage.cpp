@@ -67,15 +67,6 @@ void Header(Object& column, BrainTracker_SummaryPanel& panel) {
     panel.dateText = heading.date;
 }
 
-LineGraph& Line(Object& parent, std::string name, Color color, float thickness) {
-    Object& object = parent.AddChild(std::move(name));
-    auto& graph = object.Add<LineGraph>();
-    graph.lineRenderer = object.Add<PolyLine>();
-    graph.lineRenderer->color = color;
-    graph.lineRenderer->thickness = thickness;
-    return graph;
-}
-
 enum class Tile { Signal, Heart, Mood };
 
 /// A tab to tap: what it is, its figure and, but for the mood, its course. The heart's adds the SpO2.
@@ -99,7 +90,7 @@ Object& TabTile(Object& row, const Signal& signal, BrainTracker_SummaryPanel_Tab
             tab.valueUI = Value(tile, "Value", TAB_FIGURE);
         }
         Object& plot = Wish(tile.AddChild("Thumbnail"), {.height = THUMBNAIL_HEIGHT});
-        if (kind != Tile::Mood) tab.lineGraph = Line(plot, "Line", signal.color, theme::lineWidth);
+        if (kind != Tile::Mood) tab.lineGraph = GraphLine(plot, "Line", signal.color, theme::lineWidth);
     });
 }
 
@@ -138,9 +129,10 @@ Ref<BrainTracker_SummaryPanel_Graph> Graph(Object& column, const Signal& signal,
         graph->scrollView = scroll;
         Object& content = view.AddChild("Graphs");
         scroll.content = graph->graphsContainer = content.Transform();
-        graph->rawGraph = Line(content, "Raw", smoothed ? signal.color.WithAlpha(RAW_ALPHA) : signal.color,
-                               smoothed ? theme::lineWidth : SMOOTH_LINE);
-        if (smoothed) graph->smoothenedGraph = Line(content, "Smoothed", signal.color, SMOOTH_LINE);
+        graph->rawGraph =
+            GraphLine(content, "Raw", smoothed ? signal.color.WithAlpha(RAW_ALPHA) : signal.color,
+                      smoothed ? theme::lineWidth : SMOOTH_LINE);
+        if (smoothed) graph->smoothenedGraph = GraphLine(content, "Smoothed", signal.color, SMOOTH_LINE);
         scroll.onValueChanged.Add(*graph, &BrainTracker_SummaryPanel_Graph::OnScrollGraph);
 
         Row(card, {.name = "TimeMarkers"}, [&](Object& row) {

@@ -123,4 +123,9 @@ Object& PageBody(Object& page, const Blueprint& content) {
     return ScrollColumn(page, {.name = "Body", .padding = padding, .spacing = theme::gap}, content);
 }
 
+Object& PageFooter(Object& page, const Blueprint& content) {
+    const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
+    return Column(page, {.name = "Footer", .padding = padding, .spacing = theme::gap}, content);
+}
+
 }  // namespace scenes

@@ -40,5 +40,7 @@ Button& TopBar(Object& page, const std::string& titleKey);
 void StepBar(Object& page, int step, int stepCount);
 /// What lies below them: a scrolling column between the gutters.
 Object& PageBody(Object& page, const Blueprint& content);
+/// The foot of a page, under its body: its buttons, between the gutters.
+Object& PageFooter(Object& page, const Blueprint& content);
 
 }  // namespace scenes

@@ -25,13 +25,10 @@ Label& Outside(Label& label, Vec2 edge, Vec2 size) {
     return label;
 }
 
+/// A line that is revealed from the left.
 LineGraph& Line(Object& plot, std::string name, Color color, float thickness) {
-    Object& object = plot.AddChild(std::move(name));
-    object.Add<FillMask>();
-    auto& graph = object.Add<LineGraph>();
-    graph.lineRenderer = object.Add<PolyLine>();
-    graph.lineRenderer->color = color;
-    graph.lineRenderer->thickness = thickness;
+    LineGraph& graph = GraphLine(plot, std::move(name), color, thickness);
+    graph.Owner().Add<FillMask>();
     return graph;
 }
 

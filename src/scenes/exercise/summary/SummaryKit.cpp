@@ -73,12 +73,20 @@ Object& ResultPage(Object& canvas, std::string name, const Blueprint& content) {
 }
 
 void ResultFooter(Object& column, const std::string& doneKey, const Action& done, const Blueprint& above) {
-    const Insets padding{theme::gutter, theme::gutter, theme::gap, theme::gutter};
-    Column(column, {.name = "Footer", .padding = padding, .spacing = theme::gap}, [&](Object& footer) {
+    PageFooter(column, [&](Object& footer) {
         if (above) above(footer);
         Button& button = PrimaryButton(footer, "Done", doneKey);
         button.onClick.Add(button, done);
     });
+}
+
+LineGraph& GraphLine(Object& parent, std::string name, Color color, float thickness) {
+    Object& object = parent.AddChild(std::move(name));
+    auto& graph = object.Add<LineGraph>();
+    graph.lineRenderer = object.Add<PolyLine>();
+    graph.lineRenderer->color = color;
+    graph.lineRenderer->thickness = thickness;
+    return graph;
 }
 
 Object& Mark(Object& parent, std::string name, Vec2 size, const BoxStyle& look) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/graphics/Box.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/widgets/LineGraph.h"
 #include "scenes/kit/Theme.h"
 
 /// What the summary pages are made from, beyond the common kit.
@@ -43,6 +44,9 @@ Object& ResultPage(Object& canvas, std::string name, const Blueprint& content);
 /// The foot of a result page's column: what `above` adds, and the button "Done", which calls `done`.
 void ResultFooter(Object& column, const std::string& doneKey, const Action& done,
                   const Blueprint& above = {});
+
+/// A series drawn as a line across the whole of a new child.
+LineGraph& GraphLine(Object& parent, std::string name, Color color, float thickness);
 
 /// A child of a fixed size, whose middle lies on a point of its parent.
 Object& Mark(Object& parent, std::string name, Vec2 size, const BoxStyle& look);
