@@ -99,6 +99,45 @@ TEST(ShippedTexts, EveryKeyInTheCodeHasAnEnglishText) {
     }
 }
 
+/// What a translation must carry over unchanged: a name to fill in, a drink's placeholder.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(<\w+>|@\w+)");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
+        found.insert(match->str());
+    return found;
+}
+
+TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
+    for (const std::string& bank : project.List(PROJECT_FOLDER "/assets/text")) {
+        std::map<std::string, std::string> english;
+        for (const auto& row : ReadCsv("text/" + bank + "/EN.csv")) english[row.at(0)] = row.at(1);
+        for (const Language language : foundation::LANGUAGES) {
+            if (language == Language::EN) continue;
+            const std::string name{LanguageName(language)};
+            std::map<std::string, std::string> translated;
+            for (const auto& row : ReadCsv("text/" + bank + "/" + name + ".csv")) {
+                if (row.size() > 1) translated[row[0]] = row[1];
+            }
+            for (const auto& [key, text] : english) {
+                SCOPED_TRACE(bank + " " + name + " " + key);
+                const auto found = translated.find(key);
+                if (found == translated.end()) {
+                    ADD_FAILURE() << "no translation";
+                    continue;
+                }
+                EXPECT_FALSE(found->second.empty());
+                EXPECT_EQ(Placeholders(found->second), Placeholders(text));
+                // A word may be shared (OK, SpO2, April); a phrase that reads as in English is not
+                // translated.
+                if (text.find(' ') != std::string::npos) {
+                    EXPECT_NE(found->second, text);
+                }
+            }
+        }
+    }
+}
+
 TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
     const auto keys = EnglishKeys();
     std::map<std::string, std::string> spokenKeys;
@@ -119,12 +158,13 @@ TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
 }
 
 TEST(ShippedScripts, EveryVoiceLineEndsBeforeTheNextRow) {
-    ForEachScript([](const exercises::InstructionScript& script, Language language) {
+    ForEachScript([](const exercises::InstructionScript& script, Language) {
         const auto& rows = script.rows;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto clip = Bundle().find(rows[i].voice);
+            if (rows[i].voice.empty()) continue;
             if (clip == Bundle().end()) {
-                EXPECT_TRUE(rows[i].voice.empty() || language != Language::EN) << rows[i].voice;
+                ADD_FAILURE() << "no clip " << rows[i].voice;
                 continue;
             }
             const float room = i + 1 < rows.size() ? rows[i + 1].delay : rows[i].screenTime;
