@@ -57,7 +57,7 @@ platform::Platform Device::Assemble(platform::Window& window, platform::Sound& s
             .pictures = pictures,
             .videos = videos,
             .sound = sound,
-            .files = files,
+            .files = storage,
             .preferences = preferences,
             .secrets = secrets,
             .http = http,

@@ -14,6 +14,7 @@
 #include "platform/EventQueue.h"
 #include "platform/Platform.h"
 #include "standins/headband/Headband.h"
+#include "standins/phone/FlakyStorage.h"
 #include "standins/phone/Phone.h"
 #include "standins/server/Server.h"
 
@@ -27,6 +28,8 @@ class Device {
 
 public:
     desktop::DiskFiles files;
+    /// The same files, as the app gets them.
+    standins::FlakyStorage storage{files};
     standins::Server server;
     /// With the addresses of `server` in place of empty ones.
     const Settings settings;

@@ -17,6 +17,13 @@ public:
         : runtime_error(fmt::format(message, std::forward<Values>(values)...)) {}
 };
 
+/// A failure that the app is to blame for, such as an escaped exception or a faulty text on the screen, and
+/// not a script that does not fit what the screen shows.
+class AppFault : public Failure {
+public:
+    using Failure::Failure;
+};
+
 /// What is wrong for now, or nothing when all is well.
 using Complaint = std::optional<std::string>;
 

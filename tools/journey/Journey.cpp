@@ -34,7 +34,7 @@ void Journey::Step(float seconds) {
     if (!wasLaunched) RequireRunning();
     Rig::Step(seconds);
     const std::vector<std::string>& escaped = Engine().EscapedExceptions();
-    if (!escaped.empty()) throw Failure("an exception escaped: {}", escaped.front());
+    if (!escaped.empty()) throw AppFault("an exception escaped: {}", escaped.front());
 }
 
 Complaint Journey::Await(const Check& check, float seconds) {
@@ -66,7 +66,7 @@ void Journey::Proofread() {
     if (!IsRunning() || !proofreader.ReadScreen()) return;
     // What has only just been built gets its start before it is drawn for the first time.
     Step();
-    if (const Complaint complaint = proofreader.ReadScreen()) throw Failure("{}", *complaint);
+    if (const Complaint complaint = proofreader.ReadScreen()) throw AppFault("{}", *complaint);
 }
 
 void Journey::Shoot(const std::string& name) {

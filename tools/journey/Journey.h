@@ -13,7 +13,7 @@ namespace journey {
 /// Opens the app's first scene on an engine that has just booted.
 using Launcher = std::function<void(const platform::BuildSettings&)>;
 
-/// The app on its phone for the length of one script: what verbs work with. Any step throws `Failure` when
+/// The app on its phone for the length of one script: what verbs work with. Any step throws `AppFault` when
 /// an exception has escaped the app's code.
 class Journey : public rig::Rig {
 public:
@@ -47,7 +47,7 @@ public:
     /// For a check that needs the app to be running.
     void ExpectOnScreen(const Check& check, float seconds = PATIENCE);
 
-    /// Fails the journey when the screen shows a faulty text.
+    /// Throws `AppFault` when the screen shows a faulty text.
     void Proofread();
     void Shoot(const std::string& name);
     /// In place of an earlier recording.

@@ -20,21 +20,32 @@ std::string EmptyFolder(const fs::path& path) {
     return path;
 }
 
+}  // namespace
+
 void Play(const ScriptLine& line, Journey& journey) {
     try {
         line.command.verb.perform(journey, line.command.arguments);
         journey.Proofread();
+    } catch (const AppFault& fault) {
+        if (journey.IsRunning()) journey.Shoot("failure");
+        throw AppFault("{}: {}", line.origin, fault.what());
     } catch (const std::exception& error) {
         if (journey.IsRunning()) journey.Shoot("failure");
         throw Failure("{}: {}", line.origin, error.what());
     }
 }
 
-}  // namespace
-
 void RunJourney(const RunOptions& options, const Launcher& launcher,
                 const std::function<void(Journey&)>& afterwards) {
     const Script script = ReadScript(options.script, AllVerbs());
+    const auto play = [&](Journey& journey) {
+        for (const ScriptLine& line : script) Play(line, journey);
+    };
+    RunOnPhone(options, launcher, play, afterwards);
+}
+
+void RunOnPhone(const RunOptions& options, const Launcher& launcher, const std::function<void(Journey&)>& use,
+                const std::function<void(Journey&)>& afterwards) {
     host::HeadlessDevice::Options device{.size = Word{options.size}.Size(),
                                          .settings = host::LoadSettings(options.settingsFile)};
 
@@ -55,7 +66,7 @@ void RunJourney(const RunOptions& options, const Launcher& launcher,
         journey.device.files.Replace(out / "http.jsonl", RequestLog(journey.device.network));
     };
     try {
-        for (const ScriptLine& line : script) Play(line, journey);
+        use(journey);
     } catch (const Failure&) {
         saveRequests();
         throw;

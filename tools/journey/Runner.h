@@ -4,6 +4,7 @@
 #include <string>
 
 #include "journey/Journey.h"
+#include "journey/script/Script.h"
 
 namespace journey {
 
@@ -19,5 +20,12 @@ struct RunOptions {
 /// an option is wrong or the journey fails. `afterwards` gets the app as the script has left it.
 void RunJourney(const RunOptions& options, const Launcher& launcher,
                 const std::function<void(Journey&)>& afterwards = {});
+
+/// Sets up a fresh phone as for a script, and lets `use` work it. The options' script is not read.
+void RunOnPhone(const RunOptions& options, const Launcher& launcher, const std::function<void(Journey&)>& use,
+                const std::function<void(Journey&)>& afterwards = {});
+
+/// Plays one line, then proofreads the screen. A failure names the line and leaves a shot.
+void Play(const ScriptLine& line, Journey& journey);
 
 }  // namespace journey

@@ -178,6 +178,17 @@ int Server::SessionCount(const std::string& email) {
     return OpenData().sessions.CountOf(AccountOf(email).id);
 }
 
+std::vector<std::pair<std::string, std::string>> Server::SessionTimes(const std::string& email) {
+    const std::scoped_lock lock(mutex);
+    const Json history = OpenData().sessions.HistoryOf(AccountOf(email).id);
+    std::vector<std::pair<std::string, std::string>> times;
+    for (const char* kind : {"data", "QIRASessions"}) {
+        for (const Json& session : history[kind])
+            times.emplace_back(session["startTime"], session["endTime"]);
+    }
+    return times;
+}
+
 void Server::AddSessions(const std::string& email, int count) {
     const std::scoped_lock lock(mutex);
     const int user = AccountOf(email).id;

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "standins/server/Account.h"
 #include "standins/server/ContentStore.h"
@@ -65,6 +67,8 @@ public:
     void SetActive(const std::string& email, bool isActive);
     void RevokeTokens(const std::string& email);
     int SessionCount(const std::string& email);
+    /// The start and end times of each of the account's sessions, of both kinds, as they were sent.
+    std::vector<std::pair<std::string, std::string>> SessionTimes(const std::string& email);
     /// Stores sessions as if another phone had sent them: Listen with a headband at each scenery in turn, a
     /// day apart, the last ending on the server's day.
     void AddSessions(const std::string& email, int count);

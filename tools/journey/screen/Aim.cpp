@@ -19,18 +19,6 @@ Object* HitOn(const Sight& sight) {
     return Ui().HitTest(sight.area.Center());
 }
 
-Complaint CheckReach(const Sight& sight, Touch touch) {
-    const Object& object = *sight.object;
-    const Object* hit = HitOn(sight);
-    if (hit && !hit->IsWithin(object) && !object.IsWithin(*hit))
-        return fmt::format("{} is covered by {}", object.Path(), hit->Path());
-
-    const Control* control = hit ? hit->Find<Control>() : nullptr;
-    const bool lands = hit && (touch == Touch::Slide || control || hit->IsWithin(object));
-    if (!lands) return object.Path() + " takes no touches";
-    return Unless(touch == Touch::Slide || !control || control->IsUsable(), "{} is disabled", hit->Path());
-}
-
 /// Of the visible matches only those count that a finger reaches, and those on one control count as one.
 Complaint Choose(const Word& target, Touch touch, Sight& chosen) {
     const std::vector<Sight> visible = FindVisible(target);
@@ -103,6 +91,18 @@ Vec2 AimAtWorld(Journey& journey, const Word& target, Vec2 place) {
 }
 
 }  // namespace
+
+Complaint CheckReach(const Sight& sight, Touch touch) {
+    const Object& object = *sight.object;
+    const Object* hit = HitOn(sight);
+    if (hit && !hit->IsWithin(object) && !object.IsWithin(*hit))
+        return fmt::format("{} is covered by {}", object.Path(), hit->Path());
+
+    const Control* control = hit ? hit->Find<Control>() : nullptr;
+    const bool lands = hit && (touch == Touch::Slide || control || hit->IsWithin(object));
+    if (!lands) return object.Path() + " takes no touches";
+    return Unless(touch == Touch::Slide || !control || control->IsUsable(), "{} is disabled", hit->Path());
+}
 
 void ScrollIntoView(Journey& journey, const Word& target) {
     std::optional<Turn> last;

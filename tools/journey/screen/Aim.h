@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Basics.h"
+#include "journey/Failure.h"
+#include "journey/screen/Sight.h"
 #include "journey/script/Word.h"
 
 namespace journey {
@@ -13,6 +15,9 @@ enum class Touch {
     /// It may land on anything around the target, such as the list that it is in.
     Slide,
 };
+
+/// Whether a finger at the middle of what shows of it lands on it, and can use it.
+Complaint CheckReach(const Sight& sight, Touch touch);
 
 /// Where a finger reaches the target, in canvas units. Scrolls it into view and lets it come to rest first.
 /// Throws `Failure` when it stays hidden, covered, disabled or ambiguous.

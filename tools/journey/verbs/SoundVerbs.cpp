@@ -1,8 +1,6 @@
 #include <cmath>
 
-#include "audio/channels/BGMManager.h"
-#include "audio/channels/SFXManager.h"
-#include "audio/sequences/SequenceManager.h"
+#include "journey/Channels.h"
 #include "journey/Journey.h"
 #include "journey/verbs/Families.h"
 
@@ -59,21 +57,12 @@ void ExpectNoClipping(Journey& journey, const Words&) {
     if (peak > 1) throw Failure("the peak was {:.3f}", peak);
 }
 
-template <class Manager>
-int ChannelsInUse() {
-    if (!Manager::instance) return 0;
-    const audio::FreeList& channels = Manager::instance->Channels();
-    return channels.Count() - channels.FreeCount();
-}
-
 void ExpectIdle(Journey& journey, const Words&) {
     journey.ExpectOnScreen([] {
-        const int music = ChannelsInUse<audio::BGMManager>();
-        const int sounds = ChannelsInUse<audio::SFXManager>();
-        const int sequences = ChannelsInUse<audio::SequenceManager>();
-        return Unless(music + sounds + sequences == 0,
-                      "channels are in use: {} of music, {} of sound effects, {} of sequences", music, sounds,
-                      sequences);
+        const ChannelsInUse taken = CountChannelsInUse();
+        return Unless(taken.Total() == 0,
+                      "channels are in use: {} of music, {} of sound effects, {} of sequences", taken.music,
+                      taken.sounds, taken.sequences);
     });
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+
+#include "platform/Files.h"
+
+namespace standins {
+
+/// The phone's storage as the app sees it: the files below, with writes that a test can make fail, as a full
+/// or worn-out disk would. Reads always work. Safe to use from any thread, like the files it wraps.
+class FlakyStorage final : public platform::Files {
+public:
+    explicit FlakyStorage(platform::Files& files) : files(files) {}
+
+    /// While it is set, every change to the storage throws `FileError` and changes nothing.
+    std::atomic<bool> failsWrites = false;
+
+    std::string DataFolder() const override { return files.DataFolder(); }
+    std::string AppFolder() const override { return files.AppFolder(); }
+
+    std::string ReadAsset(const std::string& name) const override { return files.ReadAsset(name); }
+    bool Exists(const std::string& path) const override { return files.Exists(path); }
+    std::string Read(const std::string& path) const override { return files.Read(path); }
+    std::vector<std::string> List(const std::string& folder) const override { return files.List(folder); }
+
+    void Replace(const std::string& path, std::string_view bytes) override;
+    void Append(const std::string& path, std::string_view bytes) override;
+    bool Move(const std::string& path, const std::string& newPath) override;
+    void Delete(const std::string& path) override;
+
+    void CreateFolder(const std::string& path) override;
+    void DeleteFolder(const std::string& path) override;
+
+private:
+    void RefuseWhenFailing(const std::string& path) const;
+
+    platform::Files& files;
+};
+
+}  // namespace standins
