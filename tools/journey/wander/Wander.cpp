@@ -112,6 +112,12 @@ bool Shows(const char* target) {
     return !FindVisible(Word{target}).empty();
 }
 
+/// Whether a finger can use it now.
+bool CanTap(const char* target) {
+    return std::ranges::any_of(FindVisible(Word{target}),
+                               [](const Sight& sight) { return !CheckReach(sight, Touch::Press); });
+}
+
 class Wanderer {
 public:
     Wanderer(Journey& journey, std::uint64_t seed, const fs::path& out)
@@ -173,7 +179,7 @@ private:
         std::array<int, ACTIONS> weights{};
         weights[TAP] = offers.empty() ? 0 : 30;
         weights[DRAG] = 5;
-        weights[TYPE] = OffersOfKind(offers, Offer::Kind::Field).empty() && !engine::Ui().Focused() ? 0 : 8;
+        weights[TYPE] = OffersOfKind(offers, Offer::Kind::Field).empty() && !engine::Ui().Focused() ? 0 : 25;
         weights[BACK] = 4;
         weights[WAIT] = 10;
         weights[LONG_WAIT] = FindVisible(SESSION_CLOCK).empty() ? 1 : 10;
@@ -210,7 +216,7 @@ private:
         for (const auto& [name, weight] : MENU_ERRANDS) weights.push_back(weight);
         const std::string_view name = MENU_ERRANDS[chance.Weighted(weights)].first;
         PageThroughTutorial();
-        if (Shows(ACTIVITIES_TAB)) TapTarget(ACTIVITIES_TAB);
+        if (CanTap(ACTIVITIES_TAB)) TapTarget(ACTIVITIES_TAB);
         RunErrand(std::string(name));
     }
 
@@ -377,7 +383,7 @@ private:
                 throw AppFault("no sync has run {:.0f} s after the faults were over", LONGEST_FINAL_SYNC);
             if (Shows(LOGIN_BUTTON)) {
                 RunErrand("log-in", Strictly::Yes);
-            } else if (Shows(DOWNLOAD_YES)) {
+            } else if (CanTap(DOWNLOAD_YES)) {
                 TapTarget(DOWNLOAD_YES);
             }
             journey.Await([] { return "the time is not up"; }, 1);
