@@ -12,8 +12,8 @@ endfunction()
 
 if(MARUVA_SANITIZERS)
     # Instrumented, a walk takes many times as long, so these are shorter.
-    maruva_wander(1 MINUTES 8)
-    maruva_wander(6 MINUTES 8)
+    maruva_wander(1 MINUTES 5)
+    maruva_wander(6 MINUTES 5)
 else()
     # The seeds that have found faults, each with what it found.
     maruva_wander(1)

@@ -40,14 +40,18 @@ int Ledger::ReadLog(const std::string& logFile) {
     return found;
 }
 
-void Ledger::NoteMemoryLoss(Journey& journey) {
+int Ledger::NoteMemoryLoss(Journey& journey) {
     const std::map<Key, int> disk = OnDisk(journey);
     const std::map<Key, int> server = OnServer(journey);
+    int atRisk = 0;
     for (auto& [key, session] : sessions) {
-        if (disk.contains(key)) continue;
+        session.wasOnDisk |= disk.contains(key);
+        if (session.wasOnDisk || session.mayBeMissingLocally) continue;
         session.mayBeMissingLocally = true;
-        session.mayBeLost |= !server.contains(key);
+        session.mayBeLost = !server.contains(key);
+        ++atRisk;
     }
+    return atRisk;
 }
 
 Complaint Ledger::Audit(Journey& journey) const {

@@ -23,8 +23,8 @@ public:
     int ReadLog(const std::string& logFile);
     /// Before the app loses what it holds in memory, by a kill, a quit or a restart: a session that is then
     /// neither in the database on disk nor on the server may be lost with it, and one that is not on disk may
-    /// be missing from the local history until the next download.
-    void NoteMemoryLoss(Journey& journey);
+    /// be missing from the local history until the next download. Returns how many were newly at risk.
+    int NoteMemoryLoss(Journey& journey);
     /// With the faults over and a sync run. Every complaint, on one line.
     Complaint Audit(Journey& journey) const;
 
@@ -34,6 +34,8 @@ private:
     /// From its start and end times, which no two sessions share.
     using Key = std::pair<std::string, std::string>;
     struct Session {
+        /// Once it is, no fault excuses its loss.
+        bool wasOnDisk = false;
         bool mayBeMissingLocally = false;
         bool mayBeLost = false;
     };

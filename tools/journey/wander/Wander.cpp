@@ -49,9 +49,9 @@ constexpr std::string_view SPARED[] = {"LogOut", "DeleteAccount", "Delete", "For
                                        // Not every screen speaks every language yet.
                                        "Language"};
 
-/// Errands for the menu, and how often each is chosen.
+/// Errands for the menu, and how often each is chosen. The brain tracker needs a headband.
 constexpr std::pair<std::string_view, int> MENU_ERRANDS[] = {
-    {"listen", 4}, {"listen-4", 2}, {"move", 3}, {"breathe", 3}, {"pair", 2}};
+    {"listen", 4}, {"listen-4", 2}, {"move", 3}, {"breathe", 3}, {"pair", 2}, {"brain-tracker", 3}};
 
 // Targets as the scripts name them.
 constexpr const char* ACTIVITIES_TAB = "TabBar/Activities";
@@ -213,7 +213,9 @@ private:
     /// The errands start at the tab of activities, where a person would go first.
     void RunMenuErrand() {
         std::vector<int> weights;
-        for (const auto& [name, weight] : MENU_ERRANDS) weights.push_back(weight);
+        const bool hasHeadband = !journey.device.headband.Status().connectedAddress.empty();
+        for (const auto& [name, weight] : MENU_ERRANDS)
+            weights.push_back(name == "brain-tracker" && !hasHeadband ? 0 : weight);
         const std::string_view name = MENU_ERRANDS[chance.Weighted(weights)].first;
         PageThroughTutorial();
         if (CanTap(ACTIVITIES_TAB)) TapTarget(ACTIVITIES_TAB);
@@ -307,8 +309,15 @@ private:
     }
 
     void NoteMemoryLoss() {
-        ledger.ReadLog(logFile);
-        ledger.NoteMemoryLoss(journey);
+        ReadLog();
+        if (const int atRisk = ledger.NoteMemoryLoss(journey))
+            Note("{} finished sessions were neither on disk nor all on the server as the app lost its memory",
+                 atRisk);
+    }
+
+    void ReadLog() {
+        if (const int found = ledger.ReadLog(logFile))
+            Note("the tracker has handed over {} more sessions, {} in all", found, ledger.Finished());
     }
 
     /// Plays an errand's script line by line. A line that does not fit the screen ends it, unless it must
@@ -348,7 +357,7 @@ private:
 
     void Settle() {
         journey.Await([] { return "the time is not up"; }, SETTLE_SECONDS);
-        ledger.ReadLog(logFile);
+        ReadLog();
         if (!journey.IsRunning()) {
             NoteMemoryLoss();
             Note("the app has quit; launch");
@@ -390,7 +399,7 @@ private:
         }
         // The history that a login downloads comes after the sync.
         journey.Await([] { return "the time is not up"; }, 15);
-        ledger.ReadLog(logFile);
+        ReadLog();
     }
 
     Journey& journey;
