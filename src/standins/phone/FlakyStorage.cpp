@@ -2,6 +2,11 @@
 
 namespace standins {
 
+std::string FlakyStorage::Read(const std::string& path) const {
+    if (failsReads) throw platform::FileError("cannot read " + path + ": input/output error");
+    return files.Read(path);
+}
+
 void FlakyStorage::Replace(const std::string& path, std::string_view bytes) {
     RefuseWhenFailing(path);
     files.Replace(path, bytes);

@@ -6,21 +6,24 @@
 
 namespace standins {
 
-/// The phone's storage as the app sees it: the files below, with writes that a test can make fail, as a full
-/// or worn-out disk would. Reads always work. Safe to use from any thread, like the files it wraps.
+/// The phone's storage as the app sees it: the files below, with reads and writes that a test can make fail,
+/// as a full or worn-out disk would. The app's own assets are always read. Safe to use from any thread, like
+/// the files it wraps.
 class FlakyStorage final : public platform::Files {
 public:
     explicit FlakyStorage(platform::Files& files) : files(files) {}
 
     /// While it is set, every change to the storage throws `FileError` and changes nothing.
     std::atomic<bool> failsWrites = false;
+    /// While it is set, reading a file throws `FileError`. Whether a file exists can still be told.
+    std::atomic<bool> failsReads = false;
 
     std::string DataFolder() const override { return files.DataFolder(); }
     std::string AppFolder() const override { return files.AppFolder(); }
 
     std::string ReadAsset(const std::string& name) const override { return files.ReadAsset(name); }
     bool Exists(const std::string& path) const override { return files.Exists(path); }
-    std::string Read(const std::string& path) const override { return files.Read(path); }
+    std::string Read(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override { return files.List(folder); }
 
     void Replace(const std::string& path, std::string_view bytes) override;

@@ -46,6 +46,7 @@ void Faults::HealAll() {
     network.latency = 0;
     network.troubles.clear();
     journey.device.storage.failsWrites = false;
+    journey.device.storage.failsReads = false;
     journey.device.headband.Steer([](standins::HeadbandOptions& options) {
         options.inRange = true;
         options.lostAcknowledgements = 0;
@@ -97,9 +98,13 @@ std::string Faults::ToggleNetwork() {
 }
 
 std::string Faults::ToggleStorage() {
-    std::atomic<bool>& fails = journey.device.storage.failsWrites;
-    fails = !fails;
-    return fails ? "storage fails its writes" : "storage works";
+    standins::FlakyStorage& storage = journey.device.storage;
+    if (chance.OneIn(3)) {
+        storage.failsReads = !storage.failsReads;
+        return storage.failsReads ? "storage fails its reads" : "storage reads again";
+    }
+    storage.failsWrites = !storage.failsWrites;
+    return storage.failsWrites ? "storage fails its writes" : "storage writes again";
 }
 
 std::string Faults::ToggleHeadband() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -59,6 +60,7 @@ constexpr const char* LOGIN_BUTTON = "LoginPage/LogIn";
 constexpr const char* TUTORIAL_NEXT = "Tutorial/Next";
 constexpr const char* TUTORIAL_DONE = "Tutorial/Done";
 constexpr const char* DOWNLOAD_YES = "PopUp/Yes";
+constexpr const char* POPUP_CLOSE = "PopUp/Close";
 /// Shows while a session runs, which may leave nothing to tap for minutes.
 const Word SESSION_CLOCK{"Session/Time"};
 
@@ -168,8 +170,8 @@ private:
 
     template <class... Values>
     void Note(fmt::format_string<Values...> message, Values&&... values) {
-        const double now = Now();
-        record << fmt::format("{:02}:{:04.1f} ", static_cast<int>(now / 60), std::fmod(now, 60.0))
+        const long tenths = std::lround(Now() * 10);
+        record << fmt::format("{:02}:{:02}.{} ", tenths / 600, tenths / 10 % 60, tenths % 10)
                << fmt::format(message, std::forward<Values>(values)...) << std::endl;
     }
 
@@ -296,12 +298,14 @@ private:
     }
 
     void Kill() {
+        waitingSince.reset();
         NoteMemoryLoss();
         Note("kill");
         journey.Launch();
     }
 
     void Restart() {
+        waitingSince.reset();
         Note("restart");
         journey.Close();
         NoteMemoryLoss();
@@ -323,6 +327,8 @@ private:
     /// Plays an errand's script line by line. A line that does not fit the screen ends it, unless it must
     /// succeed; what the app is to blame for ends the walk.
     void RunErrand(const std::string& name, Strictly strictly = Strictly::No) {
+        // What the errand does is the way on; a wait is timed afresh after it.
+        waitingSince.reset();
         Note("errand {}", name);
         const Script script = ReadScript(fmt::format("{}/{}.journey", WANDER_ERRANDS, name), AllVerbs());
         for (const ScriptLine& line : script) {
@@ -394,6 +400,8 @@ private:
                 RunErrand("log-in", Strictly::Yes);
             } else if (CanTap(DOWNLOAD_YES)) {
                 TapTarget(DOWNLOAD_YES);
+            } else if (CanTap(POPUP_CLOSE)) {
+                TapTarget(POPUP_CLOSE);
             }
             journey.Await([] { return "the time is not up"; }, 1);
         }
