@@ -80,15 +80,35 @@ TEST_F(DatabaseFaults, APassingReadErrorLosesNoPendingSession) {
     EXPECT_THAT(failedCalls, IsSupersetOf({"access", "open", "read"}));
 }
 
+TEST_F(DatabaseFaults, AReadErrorThatOutlastsTheFirstSaveLosesNoPendingSession) {
+    Reset();
+    stage.device.storage.failsReads = true;
+    EXPECT_FALSE(Store::Load());
+    AddSession("+new");
+    Store::Save();
+    stage.device.storage.failsReads = false;
+    AddSession("+later");
+    Store::Save();
+    EXPECT_EQ(StoredSessions(), "old+new+later");
+}
+
 TEST_F(DatabaseFaults, ADatabaseThatCanBeNeitherReadNorMovedIsNotOverwritten) {
-    for (int last = 0; !failedCalls.contains("rename"); ++last) {
-        Reset();
-        const std::string path = Store::GetUserFolder() + "/gameDB";
-        platform::Files& files = Device().files;
-        const std::string old = files.Read(path + ".zip");
-        ASSERT_TRUE(Failing(0, last, Store::Save));
-        const bool wasMoved = files.Exists(path + ".unreadable-1.zip");
-        EXPECT_EQ(files.Read(path + (wasMoved ? ".unreadable-1.zip" : ".zip")), old) << last;
+    // A disk that cannot read fails the first calls; a damaged database is read, and then fails to move.
+    for (const bool isDamaged : {false, true}) {
+        failedCalls.clear();
+        for (int first = 0; !failedCalls.contains("rename"); ++first) {
+            SCOPED_TRACE(fmt::format("damaged: {}, failing from call {}", isDamaged, first));
+            Reset();
+            const std::string path = Store::GetUserFolder() + "/gameDB";
+            platform::Files& files = Device().files;
+            if (isDamaged) files.Replace(path + ".zip", "not an archive");
+            const std::string old = files.Read(path + ".zip");
+            const int start = isDamaged ? first : 0;
+            ASSERT_TRUE(Failing(start, isDamaged ? INT_MAX : first, Store::Save));
+            const bool wasMoved = files.Exists(path + ".unreadable-1.zip");
+            EXPECT_EQ(files.Read(path + (wasMoved ? ".unreadable-1.zip" : ".zip")), old);
+            if (!isDamaged && failedCalls.contains("read")) break;
+        }
     }
 }
 

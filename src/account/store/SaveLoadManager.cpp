@@ -78,20 +78,34 @@ PlayerData ReadOwn(const Database& database) {
     return stored;
 }
 
+/// Keeps a database that cannot be taken over under another name. False when that fails.
+bool MoveAside(const Database& database) {
+    try {
+        database.MoveAside();
+        return true;
+    } catch (const platform::FileError& error) {
+        LogError("Cannot save the player data: {}", error.what());
+        return false;
+    }
+}
+
 /// A database that was not loaded may hold the only copy of some sessions. If it can be read by now, those
-/// join the set; if not, it is moved aside. False when it must not be overwritten yet.
+/// join the set; if it is damaged or another account's, it is moved aside. False when it must not be
+/// overwritten yet: a disk that cannot read it now may read it later.
 bool Claim(const Database& database) {
     if (store->claimedFolder == database.Folder()) return true;
     WaitForWrites();
     try {
         AdoptPending(ReadOwn(database).exerciseRecord);
-    } catch (const std::exception&) {
-        try {
-            database.MoveAside();
-        } catch (const platform::FileError& error) {
+    } catch (const platform::FileError& error) {
+        if (database.Exists()) {
             LogError("Cannot save the player data: {}", error.what());
             return false;
         }
+        // Gone, or so the disk says: moving it aside keeps whatever may be left of it.
+        if (!MoveAside(database)) return false;
+    } catch (const std::exception&) {
+        if (!MoveAside(database)) return false;
     }
     store->claimedFolder = database.Folder();
     return true;

@@ -45,7 +45,8 @@ public:
     /// Writes the set as it is now, and returns when that has ended. A failure is logged.
     static void Save();
     /// False, with the set unchanged, when the user has no database or it cannot be read. Such a database is
-    /// not lost: the next `Save` takes over its pending records if it can, and otherwise moves it aside.
+    /// not lost: the next `Save` takes over its pending records if it can, moves it aside if it is damaged,
+    /// and writes nothing while the disk cannot read it.
     /// One that an earlier account with the same address left counts as unreadable.
     static bool Load();
     static bool CheckSavedData();
