@@ -15,6 +15,12 @@ if(MARUVA_SANITIZERS)
     maruva_wander(1 MINUTES 5)
     maruva_wander(6 MINUTES 5)
 else()
-    # The seeds that have found faults, each with what it found.
-    maruva_wander(1)
+    # The seeds that have found faults, with what they found. A change to the wanderer changes every walk: 9 and
+    # 79 found theirs in its earlier form.
+    maruva_wander(9)    # a token lost with a failed write, and a pop-up over the login page at the end
+    maruva_wander(79)   # a kill during a session, and a wait that was timed from before an errand
+    maruva_wander(204)  # a database moved aside twice while the storage failed its reads
+    maruva_wander(207)  # the same
+    maruva_wander(336)  # two pending sessions lost with a database moved aside while the storage failed its reads
+    maruva_wander(340)  # a pop-up that asks to log in again, over the login page at the end
 endif()

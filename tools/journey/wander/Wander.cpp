@@ -396,12 +396,13 @@ private:
         while (!HasSynced(journey.LogSinceLaunch())) {
             if (Now() > end)
                 throw AppFault("no sync has run {:.0f} s after the faults were over", LONGEST_FINAL_SYNC);
-            if (Shows(LOGIN_BUTTON)) {
-                RunErrand("log-in", Strictly::Yes);
+            // A pop-up, such as one that asks to log in again, may lie over the login page.
+            if (CanTap(POPUP_CLOSE)) {
+                TapTarget(POPUP_CLOSE);
             } else if (CanTap(DOWNLOAD_YES)) {
                 TapTarget(DOWNLOAD_YES);
-            } else if (CanTap(POPUP_CLOSE)) {
-                TapTarget(POPUP_CLOSE);
+            } else if (Shows(LOGIN_BUTTON)) {
+                RunErrand("log-in", Strictly::Yes);
             }
             journey.Await([] { return "the time is not up"; }, 1);
         }
