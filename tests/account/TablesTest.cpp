@@ -64,6 +64,23 @@ TEST(Months, TheTableHasEachLanguageInItsColumnAndABirthTextHasTwoDigitsOfMonth)
     EXPECT_EQ(BirthText("December", "2001"), "122001");
 }
 
+TEST(Months, AMonthAndAYearStandInTheLanguagesOrderOrElseAsInEnglish) {
+    const struct {
+        const char* pattern;
+        const char* shown;
+        bool yearFirst;
+    } cases[] = {{"<month> <year>", "3月 1990", false},
+                 {"<year>年<month>", "1990年3月", true},
+                 {"<year>. <month>", "1990. 3月", true},
+                 {"UI_BirthMonthYear", "3月 1990", false},  // not translated yet
+                 {"<year>", "3月 1990", false}};
+    for (const auto& [pattern, shown, yearFirst] : cases) {
+        SCOPED_TRACE(pattern);
+        EXPECT_EQ(MonthAndYear(pattern, "3月", "1990"), shown);
+        EXPECT_EQ(YearComesFirst(pattern), yearFirst);
+    }
+}
+
 TEST(CSVReader_String, ReadsRowsOfTheGivenWidthButNeverTheLastLine) {
     Stage stage;
     const TextAsset table{"table", "head\n3,5\nhead\n\"Korea, South\",“KR”\n,XX\nUnread,UN"};
