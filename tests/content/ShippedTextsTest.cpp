@@ -157,6 +157,19 @@ TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
     });
 }
 
+TEST(ShippedVoices, EveryLineThatHasVoicesIsHeardInEachLanguagesOwn) {
+    // The breathing guide's lines are in no script, so only this finds one of them missing in a language.
+    for (const std::string_view name : audio::SFX_NAMES) {
+        if (!name.starts_with("MY_")) continue;
+        const audio::SFX base = audio::TrackNamed<audio::SFX>(name.substr(3)).value();
+        for (const Language language : foundation::LANGUAGES) {
+            const std::string_view heard = audio::TrackName(audio::VoiceLine(base, language));
+            EXPECT_THAT(heard, testing::StartsWith(audio::VoicePrefix(language)));
+            EXPECT_TRUE(Bundle().contains(heard)) << heard << " in " << LanguageName(language);
+        }
+    }
+}
+
 TEST(ShippedScripts, EveryVoiceLineEndsBeforeTheNextRow) {
     ForEachScript([](const exercises::InstructionScript& script, Language) {
         const auto& rows = script.rows;
