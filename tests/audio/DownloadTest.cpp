@@ -212,6 +212,9 @@ TEST(DownloadSize, TheQuestionShowsTheSizeOrDropsItsBrackets) {
         {"Audio (@ MB) now?", -1, "Audio now?"},
         {"音声、(@MB)、今", 0, "音声 今"},
         {"(@ MB)", -1, " "},
+        {"音声（@ MB）を今", -1, "音声を今"},
+        {"오디오(@ MB)가 이", -1, "오디오가 이"},
+        {"audio(@ MB) on", -1, "audio on"},
         {"Audio) now (?", -1, "Audio) now (?"},
     };
     for (const auto& [question, megabytes, expected] : cases)

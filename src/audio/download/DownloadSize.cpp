@@ -1,6 +1,9 @@
 #include "audio/download/DownloadSize.h"
 
+#include <array>
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -11,20 +14,65 @@ namespace audio {
 namespace {
 
 bool ContinuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-/// From the character before the first "(" to the one after the first ")", all becomes one space.
-std::string WithoutBrackets(std::string text) {
-    std::size_t first = text.find('(');
-    std::size_t end = text.find(')');
-    if (end == text.npos || first > end) return text;
+/// The character whose bytes begin at `at`.
+char32_t CodePointAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
+        point = point << 6 | (text[at + i] & 0x3F);
+    return point;
+}
 
-    while (first > 0 && ContinuesCharacter(text[--first])) {
+/// White space and punctuation go with the brackets; a letter or a digit is part of the sentence.
+bool GoesWithBrackets(char32_t character) {
+    if (character < 0x80) return !std::isalnum(static_cast<int>(character));
+    return (character >= 0x2000 && character <= 0x206F) || (character >= 0x3000 && character <= 0x303F) ||
+           (character >= 0xFF01 && character <= 0xFF0F) || (character >= 0xFF1A && character <= 0xFF20);
+}
+
+struct Brackets {
+    std::string_view open;
+    std::string_view close;
+};
+
+/// Scripts without spaces between words write the size straight after a word, often in full-width brackets.
+constexpr std::array<Brackets, 2> BRACKETS{{{"(", ")"}, {"（", "）"}}};
+
+/// The start of the character before `at` if it goes with the brackets, else `at`.
+std::size_t TakeBefore(std::string_view text, std::size_t at) {
+    if (at == 0) return at;
+    std::size_t before = at - 1;
+    while (before > 0 && ContinuesCharacter(text[before])) --before;
+    return GoesWithBrackets(CodePointAt(text, before)) ? before : at;
+}
+
+/// The end of the character at `at` if it goes with the brackets, else `at`.
+std::size_t TakeAfter(std::string_view text, std::size_t at) {
+    if (at == text.size() || !GoesWithBrackets(CodePointAt(text, at))) return at;
+    do ++at;
+    while (at < text.size() && ContinuesCharacter(text[at]));
+    return at;
+}
+
+/// The first pair of brackets goes, with the space or the mark on either side of it, in favour of one space.
+/// A word that touches a bracket stays, and when nothing beside them went, no space comes in.
+std::string WithoutBrackets(std::string text) {
+    for (const auto& [open, close] : BRACKETS) {
+        const std::size_t first = text.find(open);
+        const std::size_t last = text.find(close);
+        if (last == text.npos || first > last) continue;
+
+        const std::size_t afterClose = last + close.size();
+        const std::size_t begin = TakeBefore(text, first);
+        const std::size_t end = TakeAfter(text, afterClose);
+        const bool tookAny = begin < first || end > afterClose || begin == 0 || end == text.size();
+        return text.replace(begin, end - begin, tookAny ? " " : "");
     }
-    end += 2;
-    while (end < text.size() && ContinuesCharacter(text[end])) ++end;
-    return text.replace(first, end - first, " ");
+    return text;
 }
 
 }  // namespace
