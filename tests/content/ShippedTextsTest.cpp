@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/channels/Tracks.h"
+#include "audio/download/DownloadSize.h"
 #include "content/Shipped.h"
 #include "exercises/breathe/BreathePlan.h"
 #include "exercises/breathe/playBreathingSoundScript.h"
@@ -135,6 +136,19 @@ TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
                 }
             }
         }
+    }
+}
+
+TEST(ShippedTexts, TheAudioQuestionReadsWellWithoutItsSize) {
+    for (const Language language : foundation::LANGUAGES) {
+        const std::string bank = "text/Audio/" + std::string(LanguageName(language)) + ".csv";
+        const auto rows = ReadCsv(bank);
+        const auto row =
+            std::ranges::find(rows, "UI_AdditionalResources", [](const auto& row) { return row[0]; });
+        ASSERT_NE(row, rows.end()) << bank;
+        const std::string question = audio::WithSize(row->at(1), -1);
+        for (const char* flaw : {"@", "(", "（", "  ", " .", " ,", " ?"})
+            EXPECT_THAT(question, testing::Not(testing::HasSubstr(flaw))) << bank;
     }
 }
 

@@ -17,7 +17,19 @@ bool ContinuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-/// The character whose bytes begin at `at`.
+/// Where the character before the one at `at` begins.
+std::size_t StartOfCharacterBefore(std::string_view text, std::size_t at) {
+    do --at;
+    while (at > 0 && ContinuesCharacter(text[at]));
+    return at;
+}
+
+std::size_t EndOfCharacterAt(std::string_view text, std::size_t at) {
+    do ++at;
+    while (at < text.size() && ContinuesCharacter(text[at]));
+    return at;
+}
+
 char32_t CodePointAt(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -27,11 +39,22 @@ char32_t CodePointAt(std::string_view text, std::size_t at) {
     return point;
 }
 
-/// White space and punctuation go with the brackets; a letter or a digit is part of the sentence.
-bool GoesWithBrackets(char32_t character) {
-    if (character < 0x80) return !std::isalnum(static_cast<int>(character));
-    return (character >= 0x2000 && character <= 0x206F) || (character >= 0x3000 && character <= 0x303F) ||
-           (character >= 0xFF01 && character <= 0xFF0F) || (character >= 0xFF1A && character <= 0xFF20);
+enum class Kind { None, Space, Mark, Word };
+
+Kind KindOf(char32_t character) {
+    if (character < 0x80) {
+        const int ascii = static_cast<int>(character);
+        return std::isspace(ascii) ? Kind::Space : std::isalnum(ascii) ? Kind::Word : Kind::Mark;
+    }
+    const auto within = [&](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
+    if (character == 0xA0 || within(0x2000, 0x200B) || character == 0x202F || character == 0x3000)
+        return Kind::Space;
+    if (within(0xA1, 0xBF) || within(0x2010, 0x206F) || within(0x3001, 0x303F) || within(0xFF01, 0xFF0F) ||
+        within(0xFF1A, 0xFF20))
+        return Kind::Mark;
+    return Kind::Word;
 }
 
 struct Brackets {
@@ -42,35 +65,25 @@ struct Brackets {
 /// Scripts without spaces between words write the size straight after a word, often in full-width brackets.
 constexpr std::array<Brackets, 2> BRACKETS{{{"(", ")"}, {"（", "）"}}};
 
-/// The start of the character before `at` if it goes with the brackets, else `at`.
-std::size_t TakeBefore(std::string_view text, std::size_t at) {
-    if (at == 0) return at;
-    std::size_t before = at - 1;
-    while (before > 0 && ContinuesCharacter(text[before])) --before;
-    return GoesWithBrackets(CodePointAt(text, before)) ? before : at;
-}
-
-/// The end of the character at `at` if it goes with the brackets, else `at`.
-std::size_t TakeAfter(std::string_view text, std::size_t at) {
-    if (at == text.size() || !GoesWithBrackets(CodePointAt(text, at))) return at;
-    do ++at;
-    while (at < text.size() && ContinuesCharacter(text[at]));
-    return at;
-}
-
-/// The first pair of brackets goes, with the space or the mark on either side of it, in favour of one space.
-/// A word that touches a bracket stays, and when nothing beside them went, no space comes in.
+/// The first pair of brackets goes. Of what then meets, a space or a mark before them goes too, so that one
+/// space stays between words and none comes before a mark; a word that touches a bracket stays as it is.
 std::string WithoutBrackets(std::string text) {
     for (const auto& [open, close] : BRACKETS) {
         const std::size_t first = text.find(open);
         const std::size_t last = text.find(close);
         if (last == text.npos || first > last) continue;
 
-        const std::size_t afterClose = last + close.size();
-        const std::size_t begin = TakeBefore(text, first);
-        const std::size_t end = TakeAfter(text, afterClose);
-        const bool tookAny = begin < first || end > afterClose || begin == 0 || end == text.size();
-        return text.replace(begin, end - begin, tookAny ? " " : "");
+        std::size_t begin = first;
+        std::size_t end = last + close.size();
+        const Kind before =
+            begin == 0 ? Kind::None : KindOf(CodePointAt(text, StartOfCharacterBefore(text, begin)));
+        const Kind after = end == text.size() ? Kind::None : KindOf(CodePointAt(text, end));
+        if (after != Kind::Word && (before == Kind::Space || (before == Kind::Mark && after == Kind::Mark))) {
+            begin = StartOfCharacterBefore(text, begin);
+        } else if (before == Kind::None && after == Kind::Space) {
+            end = EndOfCharacterAt(text, end);
+        }
+        return text.erase(begin, end - begin);
     }
     return text;
 }
