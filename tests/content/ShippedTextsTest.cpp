@@ -171,15 +171,26 @@ TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
     });
 }
 
-TEST(ShippedVoices, EveryLineThatHasVoicesIsHeardInEachLanguagesOwn) {
-    // The breathing guide's lines are in no script, so only this finds one of them missing in a language.
+TEST(ShippedVoices, EveryLineThatHasVoicesIsSpokenAndHeardInEachLanguagesOwn) {
+    std::set<std::string> spoken;
+    ForEachScript([&](const exercises::InstructionScript& script, Language) {
+        for (const exercises::InstructionRow& row : script.rows) spoken.insert(row.voice);
+    });
+    // The breathing guide's lines are in no script.
+    for (const auto& [line, file] : Literals("[A-Z_]+_LINE[0-9]+")) {
+        for (const Language language : foundation::LANGUAGES)
+            spoken.insert(exercises::GuideVoiceName(line, language));
+    }
+
     for (const std::string_view name : audio::SFX_NAMES) {
         if (!name.starts_with("MY_")) continue;
         const audio::SFX base = audio::TrackNamed<audio::SFX>(name.substr(3)).value();
         for (const Language language : foundation::LANGUAGES) {
-            const std::string_view heard = audio::TrackName(audio::VoiceLine(base, language));
+            const std::string heard(audio::TrackName(audio::VoiceLine(base, language)));
+            SCOPED_TRACE(heard + " in " + std::string(LanguageName(language)));
             EXPECT_THAT(heard, testing::StartsWith(audio::VoicePrefix(language)));
-            EXPECT_TRUE(Bundle().contains(heard)) << heard << " in " << LanguageName(language);
+            EXPECT_TRUE(spoken.contains(heard));
+            EXPECT_TRUE(Bundle().contains(heard));
         }
     }
 }
