@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/channels/Tracks.h"
+#include "audio/download/DownloadSize.h"
 #include "content/Shipped.h"
 #include "exercises/breathe/BreathePlan.h"
 #include "exercises/breathe/playBreathingSoundScript.h"
@@ -148,6 +149,19 @@ TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
     }
 }
 
+TEST(ShippedTexts, TheAudioQuestionReadsWellWithoutItsSize) {
+    for (const Language language : foundation::LANGUAGES) {
+        const std::string bank = "text/Audio/" + std::string(LanguageName(language)) + ".csv";
+        const auto rows = ReadCsv(bank);
+        const auto row =
+            std::ranges::find(rows, "UI_AdditionalResources", [](const auto& row) { return row[0]; });
+        ASSERT_NE(row, rows.end()) << bank;
+        const std::string question = audio::WithSize(row->at(1), -1);
+        for (const char* flaw : {"@", "(", "（", "  ", " .", " ,", " ?"})
+            EXPECT_THAT(question, testing::Not(testing::HasSubstr(flaw))) << bank;
+    }
+}
+
 TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
     const auto keys = EnglishKeys();
     std::map<std::string, std::string> spokenKeys;
@@ -165,6 +179,30 @@ TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
             EXPECT_EQ(spokenKeys[row.voice.substr(prefix.size())], row.textKey);
         }
     });
+}
+
+TEST(ShippedVoices, EveryLineThatHasVoicesIsSpokenAndHeardInEachLanguagesOwn) {
+    std::set<std::string> spoken;
+    ForEachScript([&](const exercises::InstructionScript& script, Language) {
+        for (const exercises::InstructionRow& row : script.rows) spoken.insert(row.voice);
+    });
+    // The breathing guide's lines are in no script.
+    for (const auto& [line, file] : Literals("[A-Z_]+_LINE[0-9]+")) {
+        for (const Language language : foundation::LANGUAGES)
+            spoken.insert(exercises::GuideVoiceName(line, language));
+    }
+
+    for (const std::string_view name : audio::SFX_NAMES) {
+        if (!name.starts_with("MY_")) continue;
+        const audio::SFX base = audio::TrackNamed<audio::SFX>(name.substr(3)).value();
+        for (const Language language : foundation::LANGUAGES) {
+            const std::string heard(audio::TrackName(audio::VoiceLine(base, language)));
+            SCOPED_TRACE(heard + " in " + std::string(LanguageName(language)));
+            EXPECT_THAT(heard, testing::StartsWith(audio::VoicePrefix(language)));
+            EXPECT_TRUE(spoken.contains(heard));
+            EXPECT_TRUE(Bundle().contains(heard));
+        }
+    }
 }
 
 TEST(ShippedScripts, EveryVoiceLineEndsBeforeTheNextRow) {
