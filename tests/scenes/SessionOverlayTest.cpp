@@ -292,6 +292,17 @@ TEST_F(Session, TheBannerBlinksHoldsStillAndGoes) {
     EXPECT_FALSE(banner.parent->IsActive());
 }
 
+TEST_F(Session, ALaterLossGetsItsWholeBannerThoughAnEarlierOneWasHolding) {
+    menu.connectionBroken();
+    Run(6s);
+    menu.connectionSucceed();
+    menu.connectionBroken();
+    Run(7s);
+    EXPECT_TRUE(banner.parent->IsActive());
+    Run(1.5s);
+    EXPECT_FALSE(banner.parent->IsActive());
+}
+
 class SessionPlayedByTouch : public Session {
 protected:
     SessionPlayedByTouch() : Session(MenuOpener::CornerButton) {}
