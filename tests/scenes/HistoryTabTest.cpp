@@ -30,7 +30,7 @@ protected:
     HistoryTab() {
         Boot();
         device.clock.SetUtcOffset(9h);
-        device.server.OfferContent("maruva_a_3", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
+        device.server.OfferContent("maruva_a_4", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
         LaunchApp(device.settings.build);
         Run(3s);
         PopUpPanel::instance->yesButton->onClick.Raise();  // To the download.
