@@ -1,13 +1,15 @@
 // The stores' archives as the app opens them: a user's gameDB.zip through its database, and a saved-data
-// archive through the saved-headset list. Encryption keeps mutated archives from reaching what lies inside,
-// so an input may start with a letter that makes it the inside: 'D' the text of a database, which is packed
-// and then read; 'S' that of the saved-headset list; 'R' a session record of a database.
+// archive through the saved-headset list, and any archive as the audio bundle's check reads it. Encryption
+// keeps mutated archives from reaching what lies inside, so an input may start with a letter that makes it
+// the inside: 'D' the text of a database, which is packed and then read; 'S' that of the saved-headset list;
+// 'R' a session record of a database.
 #include <map>
 
 #include "Fuzzing.h"
 #include "account/store/Database.h"
 #include "formats/Json.h"
 #include "formats/TextArchive.h"
+#include "formats/Zip.h"
 #include "headset/pairing/KelviruneConnections.h"
 
 namespace {
@@ -56,6 +58,16 @@ void ReadDatabase(std::string archive) {
     Try([&] { account::Database(files, "data/ann@example.com", DATABASE_PASSWORD).Read(); });
 }
 
+/// As the audio bundle's check reads a download: every entry, within the limits of a clip.
+void ReadBundle(std::string_view archive) {
+    constexpr std::size_t LARGEST_CLIP = 16 << 20;
+    try {
+        const formats::ZipReader reader(archive);
+        for (const std::string& name : reader.Names()) reader.Read(name, LARGEST_CLIP);
+    } catch (const std::runtime_error&) {
+    }
+}
+
 void ReadSavedHeadsets(std::string_view archive) {
     headset::KelviruneConnections list;
     Try([&] { list.ParseFromLocalSerializedJSON(SAVED_HEADSETS.Unpack(archive)); });
@@ -89,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Try([&] { formats::FromJson<account::ClassicExerciseRecord>(text); });
             Try([&] { formats::FromJson<account::BrainTrackerExerciseRecord>(text); });
             break;
-        default: ReadDatabase(std::string(bytes)); ReadSavedHeadsets(bytes);
+        default:
+            ReadDatabase(std::string(bytes));
+            ReadSavedHeadsets(bytes);
+            ReadBundle(bytes);
     }
     return 0;
 }
