@@ -78,7 +78,8 @@ TEST(Months, AShortLineGivesAnEmptyNameAndTheOthersKeepTheirPlaces) {
     CSVReader_Month table;
     table.textAsset.text = "Month,English,Thai\n1,January,มกราคม\n2\n3,March\n";
     EXPECT_THAT(table.GetParsedList(2), ElementsAre("มกราคม", "", ""));
-    EXPECT_THAT(table.GetMonths(CSVReader_Month::SelectedLanguage::English), ElementsAre("January", "", "March"));
+    EXPECT_THAT(table.GetMonths(CSVReader_Month::SelectedLanguage::English),
+                ElementsAre("January", "", "March"));
 }
 
 TEST(CSVReader_String, ASecondLineWithoutAUsableWidthKeepsTheDefaults) {
@@ -87,7 +88,8 @@ TEST(CSVReader_String, ASecondLineWithoutAUsableWidthKeepsTheDefaults) {
         const std::string text = std::string("head\n") + dimensions + "\nhead\nKorea,KR\nUnread,UN";
         const CSVReader_String& table = AddTable(stage, {"table", text});
         EXPECT_EQ(table.i_level, 10) << dimensions;
-        EXPECT_THAT(table.dataList, ElementsAre(ElementsAre("Korea", "KR", "", "", "", "", ""))) << dimensions;
+        EXPECT_THAT(table.dataList, ElementsAre(ElementsAre("Korea", "KR", "", "", "", "", "")))
+            << dimensions;
         EXPECT_EQ(stage.Logged("gives no width"), 1) << dimensions;
     }
 }
