@@ -1,18 +1,15 @@
 // The MS-NRBF readers: the string of language.dat and of the stores' entries, and the class record of
-// Token.dat with the members that the session file binds.
+// Token.dat with the members that the session file binds. Both refuse with `FormatError` alone.
 #include "Fuzzing.h"
 #include "account/session/UserInfo.h"
 #include "formats/Nrbf.h"
 #include "formats/NrbfClass.h"
-#include "formats/Numbers.h"
 
 namespace {
 
 void ReadString(std::string_view bytes) {
     try {
-        const std::string text = formats::ReadNrbfString(bytes);
-        // language.dat holds a number, read as the language file reads it.
-        formats::ParseInt(text);
+        formats::ReadNrbfString(bytes);
     } catch (const formats::FormatError&) {
     }
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace foundation;
     const std::string_view bytes = fuzzing::Text(data, size);
     const TextAsset csv{"Fuzz", std::string(bytes)};
-    foundation::MessageTable table;
+    MessageTable table;
     for (const CSVHandler::Row& row : CSVHandler::CsvToStringArr2D(csv, 1)) AddMessage(table, row);
     ParseSceneBank(csv);
     for (const Language language : {Language::EN, Language::RO}) ParseCustomBank("Fuzz", bytes, language);
