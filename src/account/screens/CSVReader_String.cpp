@@ -8,6 +8,7 @@ namespace account {
 namespace {
 
 constexpr std::size_t DIMENSIONS_LINE = 1;
+constexpr std::size_t COLUMN_NAMES_LINE = 2;
 constexpr std::size_t FIRST_ROW_LINE = 3;
 /// Far wider than any table, which would still be made whole for every row.
 constexpr int MAX_WIDTH = 1024;
@@ -30,6 +31,7 @@ void CSVReader_String::ReadTable(std::string_view text) {
     std::vector<std::string> lines = formats::Split(text, '\n');
     lines.pop_back();
     if (lines.size() > DIMENSIONS_LINE) ReadDimensions(lines[DIMENSIONS_LINE]);
+    if (lines.size() > COLUMN_NAMES_LINE) columnNames = ReadRow(lines[COLUMN_NAMES_LINE]);
     for (std::size_t i = FIRST_ROW_LINE; i < lines.size(); ++i) dataList.push_back(ReadRow(lines[i]));
 }
 

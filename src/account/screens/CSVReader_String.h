@@ -24,6 +24,8 @@ public:
     int i_colOfData = 7;
     int i_level = 10;
     std::vector<std::vector<std::string>> dataList;
+    /// The third line's fields.
+    std::vector<std::string> columnNames;
 
     /// What creation reads from `levelObj`, when `readAtCreation` is set.
     void ReadTable(std::string_view text);
