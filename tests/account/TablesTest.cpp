@@ -92,6 +92,26 @@ TEST(CSVReader_String, ReadsRowsOfTheGivenWidthButNeverTheLastLine) {
     EXPECT_THAT(AddTable(stage, table, false).dataList.at(0), ElementsAre("\"Korea", " South\"", "“KR”"));
 }
 
+TEST(Months, AShortLineGivesAnEmptyNameAndTheOthersKeepTheirPlaces) {
+    CSVReader_Month table;
+    table.textAsset.text = "Month,English,Thai\n1,January,มกราคม\n2\n3,March\n";
+    EXPECT_THAT(table.GetParsedList(2), ElementsAre("มกราคม", "", ""));
+    EXPECT_THAT(table.GetMonths(CSVReader_Month::SelectedLanguage::English),
+                ElementsAre("January", "", "March"));
+}
+
+TEST(CSVReader_String, ASecondLineWithoutAUsableWidthKeepsTheDefaults) {
+    for (const char* dimensions : {"wide,5", "3", "3,", "0,5", "-1,5", "2000000000,5"}) {
+        Stage stage;
+        const std::string text = std::string("head\n") + dimensions + "\nhead\nKorea,KR\nUnread,UN";
+        const CSVReader_String& table = AddTable(stage, {"table", text});
+        EXPECT_EQ(table.i_level, 10) << dimensions;
+        EXPECT_THAT(table.dataList, ElementsAre(ElementsAre("Korea", "KR", "", "", "", "", "")))
+            << dimensions;
+        EXPECT_EQ(stage.Logged("gives no width"), 1) << dimensions;
+    }
+}
+
 TEST(DropdownOptions, OffersEveryCountryAndKnowsItsCode) {
     Stage stage;
     CSVReader_String& table = AddTable(stage, TextAsset::Load("tables/countries.csv"));
