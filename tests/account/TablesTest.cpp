@@ -112,6 +112,17 @@ TEST(CSVReader_String, ASecondLineWithoutAUsableWidthKeepsTheDefaults) {
     }
 }
 
+TEST(DropdownOptions, ACountryOfATableWithoutCodesHasNone) {
+    Stage stage;
+    CSVReader_String& table = AddTable(stage, {"table", "head\n1,2\nhead\nKorea\nJapan\nUnread"});
+    const DropdownOptions& options = AddOptions(stage, [&](DropdownOptions& countries) {
+        countries.useCSV = true;
+        countries.reader = table;
+    });
+    EXPECT_THAT(options.dropdown->Options(), ElementsAre("Korea", "Japan"));
+    EXPECT_EQ(options.GetCountryCode(1), "N/A");
+}
+
 TEST(DropdownOptions, OffersEveryCountryAndKnowsItsCode) {
     Stage stage;
     CSVReader_String& table = AddTable(stage, TextAsset::Load("tables/countries.csv"));

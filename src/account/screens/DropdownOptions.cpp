@@ -79,7 +79,10 @@ std::vector<std::string> DropdownOptions::TableEntries() {
 }
 
 std::string DropdownOptions::GetCountryCode(int countryValue) const {
-    const std::string code = useCSV ? reader->dataList.at(rows.at(countryValue)).at(CODE_COLUMN) : "";
+    if (!useCSV) return "N/A";
+    const auto& row = reader->dataList.at(rows.at(countryValue));
+    // A table narrower than a name and a code has no code to give.
+    const std::string code = row.size() > CODE_COLUMN ? row[CODE_COLUMN] : "";
     return code.empty() ? "N/A" : code;
 }
 
