@@ -52,9 +52,9 @@ BlinkingUI& BuildDisconnectBanner(Object& parent) {
     return object.Get<BlinkingUI>();
 }
 
-ToastPrompt& Toast(Object& parent, const std::string& key) {
+ToastPrompt& Toast(Object& parent, const std::string& key, Align place) {
     const auto text = [&](Object& row) { Text(row, key, theme::cardText); };
-    return Notice(parent, "Toast", Align::End, theme::accent, text).Add<ToastPrompt>();
+    return Notice(parent, "Toast", place, theme::accent, text).Add<ToastPrompt>();
 }
 
 }  // namespace scenes
