@@ -65,7 +65,8 @@ void BuildGraph(Object& column, RelaxationChart& chart) {
                       .wish = {.minHeight = GRAPH_HEIGHT, .flex = 1}};
     Card(column, stack, [&](Object& card) {
         BuildPlot(Wish(card.AddChild("Plot"), {.height = 0, .flex = 1}), chart);
-        Row(card, {.name = "TimeMarkers"}, [&](Object& row) {
+        // Long names in the legend still keep apart from the times.
+        Row(card, {.name = "TimeMarkers", .spacing = 2 * theme::tightGap}, [&](Object& row) {
             chart.relaxationGraphTimeMarkers.start = Value(row, "StartTime", theme::finePrint);
             Spacer(row);
             Legend(row, {{"Summary_Relaxation", theme::relaxation}, {"Summary_Attention", theme::attention}});
