@@ -101,7 +101,7 @@ TEST(ShippedTexts, EveryKeyInTheCodeHasAnEnglishText) {
 
 /// What a translation must carry over unchanged: a name to fill in, a drink's placeholder.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(<\w+>|@\w+)");
+    static const std::regex placeholder(R"(<\w+>|@\w*)");
     std::multiset<std::string> found;
     for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
         found.insert(match->str());

@@ -64,4 +64,8 @@ void RunJourney(const RunOptions& options, const Launcher& launcher,
     if (afterwards) afterwards(journey);
 }
 
+void PlayScript(const std::string& file, Journey& journey) {
+    for (const ScriptLine& line : ReadScript(file, AllVerbs())) Play(line, journey);
+}
+
 }  // namespace journey

@@ -20,4 +20,7 @@ struct RunOptions {
 void RunJourney(const RunOptions& options, const Launcher& launcher,
                 const std::function<void(Journey&)>& afterwards = {});
 
+/// Plays one more script on the app as an earlier one has left it.
+void PlayScript(const std::string& file, Journey& journey);
+
 }  // namespace journey
