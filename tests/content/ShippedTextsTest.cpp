@@ -108,6 +108,16 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
+/// Words apart from placeholders: a text that only orders placeholders may stand in another language as it
+/// is.
+bool IsPhrase(const std::string& text) {
+    static const std::regex placeholder(R"(<\w+>|@\w*)");
+    const std::string words = std::regex_replace(text, placeholder, "");
+    return words.find(' ') != std::string::npos && std::ranges::any_of(words, [](char c) {
+               return std::isalpha(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
     for (const std::string& bank : project.List(PROJECT_FOLDER "/assets/text")) {
         std::map<std::string, std::string> english;
@@ -130,7 +140,7 @@ TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
                 EXPECT_EQ(Placeholders(found->second), Placeholders(text));
                 // A word may be shared (OK, SpO2, April); a phrase that reads as in English is not
                 // translated.
-                if (text.find(' ') != std::string::npos) {
+                if (IsPhrase(text)) {
                     EXPECT_NE(found->second, text);
                 }
             }

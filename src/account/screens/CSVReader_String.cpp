@@ -8,6 +8,7 @@ namespace account {
 namespace {
 
 constexpr std::size_t DIMENSIONS_LINE = 1;
+constexpr std::size_t COLUMN_NAMES_LINE = 2;
 constexpr std::size_t FIRST_ROW_LINE = 3;
 
 std::vector<std::string> UnquotedFields(const std::string& line) {
@@ -25,6 +26,7 @@ void CSVReader_String::OnCreate() {
     std::vector<std::string> lines = formats::Split(levelObj->text, '\n');
     lines.pop_back();
     if (lines.size() > DIMENSIONS_LINE) ReadDimensions(lines[DIMENSIONS_LINE]);
+    if (lines.size() > COLUMN_NAMES_LINE) columnNames = ReadRow(lines[COLUMN_NAMES_LINE]);
     for (std::size_t i = FIRST_ROW_LINE; i < lines.size(); ++i) dataList.push_back(ReadRow(lines[i]));
 }
 

@@ -22,6 +22,8 @@ public:
     int i_colOfData = 7;
     int i_level = 10;
     std::vector<std::vector<std::string>> dataList;
+    /// The third line's fields.
+    std::vector<std::string> columnNames;
 
 private:
     void OnCreate() override;
