@@ -45,6 +45,26 @@ void Screen(benchmark::State& state, const std::string& name) {
     }
 }
 
+/// How many of its frames a screen on which nothing moves paints: none, once it has settled.
+void StillScreen(benchmark::State& state, const std::string& name) {
+    const support::TemporaryFolder out;
+    const journey::RunOptions options{.script = SCREENS_FOLDER "/" + name + ".journey",
+                                      .outFolder = out.Folder()};
+    try {
+        journey::RunJourney(options, scenes::LaunchApp, [&](rig::Rig& app) {
+            for (int i = 0; i < WARM_UP_FRAMES; ++i) StepAndRepaint(app);
+            const int before = app.device.window.PaintedFrames();
+            for ([[maybe_unused]] auto turn : state) {
+                app.Step();
+                app.Paint();
+            }
+            state.counters["painted_frames"] = app.device.window.PaintedFrames() - before;
+        });
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 void Configure(benchmark::internal::Benchmark* frames) {
     frames->Iterations(FRAMES)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
@@ -61,5 +81,16 @@ SCREEN_BENCHMARK("summary");
 SCREEN_BENCHMARK("tracker");
 SCREEN_BENCHMARK("tracker-summary");
 SCREEN_BENCHMARK("history");
+SCREEN_BENCHMARK("login");
+SCREEN_BENCHMARK("account");
+SCREEN_BENCHMARK("headband");
+SCREEN_BENCHMARK("listen-settings");
+
+#define STILL_BENCHMARK(name) BENCHMARK_CAPTURE(StillScreen, , name)->Name("still/" name)->Apply(Configure)
+
+// The menu's tabs and the login have hills that drift by.
+STILL_BENCHMARK("summary");
+STILL_BENCHMARK("tracker-summary");
+STILL_BENCHMARK("listen-settings");
 
 }  // namespace

@@ -14,6 +14,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside std::string, std::vector and std::variant when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libstdc++ 12's std::stable_sort calls its own std::get_temporary_buffer, which C++20 deprecates.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 
 set(MARUVA_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
 if(MARUVA_SANITIZERS)

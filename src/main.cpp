@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -13,13 +14,21 @@
 
 namespace {
 
-void RunApp(const std::optional<std::string>& settingsFile, const std::string& dataFolder) {
-    const host::Settings settings = host::LoadSettings(settingsFile);
+struct Options {
+    std::optional<std::string> settingsFile;
+    std::string dataFolder = desktop::DefaultDataFolder();
+    /// For timing the launch: nothing is saved or closed.
+    bool quitAfterFirstFrame = false;
+};
+
+void RunApp(const Options& options) {
+    const host::Settings settings = host::LoadSettings(options.settingsFile);
     if (!desktop::QtSession::HasDisplay())
         throw std::runtime_error("there is no display to open a window on");
 
-    const host::Logging logging(dataFolder + "/app.log");
-    host::DesktopDevice device({dataFolder, settings, "Maruva (headband values are simulated)"});
+    const host::Logging logging(options.dataFolder + "/app.log");
+    host::DesktopDevice device({options.dataFolder, settings, "Maruva (headband values are simulated)"});
+    if (options.quitAfterFirstFrame) device.window.OnFirstFrameShown([] { std::_Exit(0); });
     engine::Engine engine(device.Platform());
     scenes::LaunchApp(device.settings.build);
     device.window.Run([&](float seconds) {
@@ -33,17 +42,18 @@ void RunApp(const std::optional<std::string>& settingsFile, const std::string& d
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<std::string> settingsFile;
-    std::string dataFolder = desktop::DefaultDataFolder();
-
+    Options options;
     CLI::App commandLine("Guided mindfulness with an EEG headband.", "maruva");
-    commandLine.add_option("--settings", settingsFile, "Settings that hold over settings.toml")
+    commandLine.add_option("--settings", options.settingsFile, "Settings that hold over settings.toml")
         ->type_name("FILE");
-    commandLine.add_option("--data-dir", dataFolder, "Where the app keeps its data")->type_name("DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the app keeps its data")
+        ->type_name("DIR");
+    commandLine.add_flag("--quit-after-first-frame", options.quitAfterFirstFrame,
+                         "Quits at once when the first frame is on the screen, to time the launch");
 
     try {
         commandLine.parse(argc, argv);
-        RunApp(settingsFile, dataFolder);
+        RunApp(options);
         return 0;
     } catch (const CLI::CallForHelp& help) {
         return commandLine.exit(help);

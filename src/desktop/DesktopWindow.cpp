@@ -63,6 +63,10 @@ void DesktopWindow::Run(std::function<bool(float seconds)> frame) {
     }
 }
 
+void DesktopWindow::OnFirstFrameShown(std::function<void()> shown) {
+    native->onFirstFrameShown = std::move(shown);
+}
+
 platform::Vec2 DesktopWindow::Size() const {
     return FromQt(QSizeF(native->PixelSize()));
 }

@@ -19,6 +19,8 @@ public:
 
     /// Calls `frame` at the target rate, with the time since its last call, until it returns false.
     void Run(std::function<bool(float seconds)> frame);
+    /// Called once, when the app's first frame is on the screen.
+    void OnFirstFrameShown(std::function<void()> shown);
 
     platform::Vec2 Size() const override;
     platform::Canvas* LiveCanvas() override;

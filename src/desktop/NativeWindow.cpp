@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "desktop/painting/Conversions.h"
@@ -111,6 +112,8 @@ void NativeWindow::paintEvent(QPaintEvent*) {
     if (image.size() != PixelSize()) return painter.drawImage(QRect({}, size()), image);
     painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
     painter.drawImage(0, 0, image);
+    // The picture reaches the screen when this event has ended.
+    if (onFirstFrameShown) QTimer::singleShot(0, this, std::exchange(onFirstFrameShown, {}));
 }
 
 void NativeWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRasterWindow>
+#include <functional>
 #include <optional>
 
 #include "desktop/painting/ImageCanvas.h"
@@ -25,6 +26,8 @@ public:
     explicit NativeWindow(platform::EventQueue& events);
 
     QSize PixelSize() const { return size() * devicePixelRatio(); }
+    /// Called once, when a frame of the app has first reached the window.
+    std::function<void()> onFirstFrameShown;
     platform::Canvas& FittedCanvas();
     void SetTextInput(std::optional<TextInput> input);
 

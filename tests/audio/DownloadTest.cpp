@@ -210,8 +210,12 @@ TEST(DownloadSize, TheQuestionShowsTheSizeOrDropsItsBrackets) {
         {"Audio (@ MB) now?", 12.345678f, "Audio (12.35 MB) now?"},
         {"@", 1234.5f, "1,234.50"},
         {"Audio (@ MB) now?", -1, "Audio now?"},
-        {"音声、(@MB)、今", 0, "音声 今"},
-        {"(@ MB)", -1, " "},
+        {"音声、(@MB)、今", 0, "音声、今"},
+        {"(@ MB) now", -1, "now"},
+        {"音声（@ MB）を今", -1, "音声を今"},
+        {"오디오(@ MB)가 이", -1, "오디오가 이"},
+        {"audio(@ MB) on", -1, "audio on"},
+        {"nagrań (@ MB). Pobrać", -1, "nagrań. Pobrać"},
         {"Audio) now (?", -1, "Audio) now (?"},
     };
     for (const auto& [question, megabytes, expected] : cases)

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "audio/channels/Tracks.h"
+#include "audio/download/DownloadSize.h"
 #include "content/Shipped.h"
 #include "exercises/breathe/BreathePlan.h"
 #include "exercises/breathe/playBreathingSoundScript.h"
@@ -101,11 +102,21 @@ TEST(ShippedTexts, EveryKeyInTheCodeHasAnEnglishText) {
 
 /// What a translation must carry over unchanged: a name to fill in, a drink's placeholder.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(<\w+>|@\w+)");
+    static const std::regex placeholder(R"(<\w+>|@\w*)");
     std::multiset<std::string> found;
     for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
         found.insert(match->str());
     return found;
+}
+
+/// Words apart from placeholders: a text that only orders placeholders may stand in another language as it
+/// is.
+bool IsPhrase(const std::string& text) {
+    static const std::regex placeholder(R"(<\w+>|@\w*)");
+    const std::string words = std::regex_replace(text, placeholder, "");
+    return words.find(' ') != std::string::npos && std::ranges::any_of(words, [](char c) {
+               return std::isalpha(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
@@ -130,11 +141,24 @@ TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
                 EXPECT_EQ(Placeholders(found->second), Placeholders(text));
                 // A word may be shared (OK, SpO2, April); a phrase that reads as in English is not
                 // translated.
-                if (text.find(' ') != std::string::npos) {
+                if (IsPhrase(text)) {
                     EXPECT_NE(found->second, text);
                 }
             }
         }
+    }
+}
+
+TEST(ShippedTexts, TheAudioQuestionReadsWellWithoutItsSize) {
+    for (const Language language : foundation::LANGUAGES) {
+        const std::string bank = "text/Audio/" + std::string(LanguageName(language)) + ".csv";
+        const auto rows = ReadCsv(bank);
+        const auto row =
+            std::ranges::find(rows, "UI_AdditionalResources", [](const auto& row) { return row[0]; });
+        ASSERT_NE(row, rows.end()) << bank;
+        const std::string question = audio::WithSize(row->at(1), -1);
+        for (const char* flaw : {"@", "(", "（", "  ", " .", " ,", " ?"})
+            EXPECT_THAT(question, testing::Not(testing::HasSubstr(flaw))) << bank;
     }
 }
 
@@ -155,6 +179,30 @@ TEST(ShippedScripts, RowsSpeakTheTextThatTheyShow) {
             EXPECT_EQ(spokenKeys[row.voice.substr(prefix.size())], row.textKey);
         }
     });
+}
+
+TEST(ShippedVoices, EveryLineThatHasVoicesIsSpokenAndHeardInEachLanguagesOwn) {
+    std::set<std::string> spoken;
+    ForEachScript([&](const exercises::InstructionScript& script, Language) {
+        for (const exercises::InstructionRow& row : script.rows) spoken.insert(row.voice);
+    });
+    // The breathing guide's lines are in no script.
+    for (const auto& [line, file] : Literals("[A-Z_]+_LINE[0-9]+")) {
+        for (const Language language : foundation::LANGUAGES)
+            spoken.insert(exercises::GuideVoiceName(line, language));
+    }
+
+    for (const std::string_view name : audio::SFX_NAMES) {
+        if (!name.starts_with("MY_")) continue;
+        const audio::SFX base = audio::TrackNamed<audio::SFX>(name.substr(3)).value();
+        for (const Language language : foundation::LANGUAGES) {
+            const std::string heard(audio::TrackName(audio::VoiceLine(base, language)));
+            SCOPED_TRACE(heard + " in " + std::string(LanguageName(language)));
+            EXPECT_THAT(heard, testing::StartsWith(audio::VoicePrefix(language)));
+            EXPECT_TRUE(spoken.contains(heard));
+            EXPECT_TRUE(Bundle().contains(heard));
+        }
+    }
 }
 
 TEST(ShippedScripts, EveryVoiceLineEndsBeforeTheNextRow) {

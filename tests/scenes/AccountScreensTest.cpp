@@ -22,7 +22,7 @@ class AccountScreens : public testing::Test, public support::Stage {
 protected:
     AccountScreens() {
         Boot();
-        device.server.OfferContent("maruva_a_3", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
+        device.server.OfferContent("maruva_a_4", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
         LaunchApp(device.settings.build);
         Run(3s);
         PopUpPanel::instance->yesButton->onClick.Raise();  // To the download.

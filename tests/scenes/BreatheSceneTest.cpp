@@ -237,11 +237,15 @@ TEST_F(Breathe, ALostHeadbandBlinksInASessionAndAsksOutsideOne) {
     PopUpPanel::instance->HidePopUp();
     Run(1s);
     StartSession(1);
-    breathe->ConnectionBroken();
+    KelviruneConnectionManager& connections = *KelviruneConnectionManager::instance;
+    connections.e_OnConnectBroken.Raise();
     Run(1s);
     EXPECT_EQ(popUp.ShowCount(), shown);
     EXPECT_FALSE(popUp.GetPopupStatus());
     EXPECT_TRUE(BlinkingUI::Instance->parent->IsActive());
+    // The banner goes as soon as the headband is back.
+    connections.e_OnConnectSuccessful.Raise();
+    EXPECT_FALSE(BlinkingUI::Instance->parent->IsActive());
 }
 
 TEST_F(Breathe, GoingBackFromTheSurveyReplaysTheDrinksFadeAndHoldsTheStart) {

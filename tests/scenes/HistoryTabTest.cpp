@@ -30,7 +30,7 @@ protected:
     HistoryTab() {
         Boot();
         device.clock.SetUtcOffset(9h);
-        device.server.OfferContent("maruva_a_3", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
+        device.server.OfferContent("maruva_a_4", formats::WriteZip({{"Bell.ogg", support::ToneOgg(0.1)}}));
         LaunchApp(device.settings.build);
         Run(3s);
         PopUpPanel::instance->yesButton->onClick.Raise();  // To the download.
@@ -236,6 +236,44 @@ TEST_F(HistoryTab, AReplayShowsTheSessionsFiguresAndStoresNothing) {
     PressKey(Key::Back);
     Run(1s);
     EXPECT_FALSE(Shows(summary.Owner()));
+}
+
+TEST_F(HistoryTab, AReplayOfASessionThatKeptNoMoodShowsNone) {
+    auto answered = Session(2);
+    answered->moodAtStart = "WORRIED";
+    auto unanswered = Session(1);
+    unanswered->moodAtStart = "NULL";
+    unanswered->moodAtEnd.clear();
+    auto recording = std::make_shared<BrainTrackerExerciseRecord>();
+    recording->mentalState = "0.5,0.5,0.5,72,97";
+    Records().clear();
+    Records().push_back(recording);
+    Records().push_back(unanswered);
+    Records().push_back(answered);
+
+    HistoryLogManager& manager = Open();
+    const SummaryPanel& summary = *manager.summaryPanel;
+    // The answered one first, so that nothing of its moods may linger.
+    Tap(Row(manager, 0).viewSummaryBtn->Owner());
+    Run(2s);
+    ASSERT_EQ(summary.summaryItems[1].value->Text(), "Relaxed");
+    PressKey(Key::Back);
+    Run(1s);
+    Tap(Row(manager, 1).viewSummaryBtn->Owner());
+    Run(2s);
+    EXPECT_EQ(summary.summaryItems[1].value->Text(), "");
+    EXPECT_EQ(summary.moodChart.moodResultRemark->Text(), "");
+    EXPECT_EQ(summary.moodChart.moodGraphLineMask->fillAmount, 0);
+    EXPECT_EQ(summary.moodRemarkIcon->color.a, 0);
+    PressKey(Key::Back);
+    Run(1s);
+
+    Tap(manager.Rows().at(2)->Get<HistoryBrainTrackerLogEntry>().viewSummaryBtn->Owner());
+    Run(1s);
+    const BrainTracker_SummaryPanel& tracker = *manager.brainTracker_SummaryPanel;
+    ASSERT_TRUE(Shows(tracker.Owner()));
+    EXPECT_EQ(tracker.moodTab.valueUI->Text(), "");
+    EXPECT_EQ(tracker.moodChart.moodGraphLineMask->fillAmount, 0);
 }
 
 TEST_F(HistoryTab, OddDurationsAndReadingsStillReplay) {

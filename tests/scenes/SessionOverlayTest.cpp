@@ -276,7 +276,7 @@ TEST_F(Session, TheMenuBlursTheBackgroundAndNothingElse) {
 }
 
 TEST_F(Session, TheBannerBlinksHoldsStillAndGoes) {
-    menu.connectionBroken("", 0);
+    menu.connectionBroken();
     EXPECT_THAT(banner.blinkText->Text(), testing::HasSubstr("disconnected"));
     std::vector<float> alphas;
     for (int frame = 0; frame < 60; ++frame, Step()) alphas.push_back(banner.canvasGroup->Alpha());
@@ -287,8 +287,19 @@ TEST_F(Session, TheBannerBlinksHoldsStillAndGoes) {
     Run(0.5s);
     EXPECT_FALSE(banner.parent->IsActive());
 
-    menu.connectionBroken("", 0);
-    menu.connectionSucceed("", 0, 0);
+    menu.connectionBroken();
+    menu.connectionSucceed();
+    EXPECT_FALSE(banner.parent->IsActive());
+}
+
+TEST_F(Session, ALaterLossGetsItsWholeBannerThoughAnEarlierOneWasHolding) {
+    menu.connectionBroken();
+    Run(6s);
+    menu.connectionSucceed();
+    menu.connectionBroken();
+    Run(7s);
+    EXPECT_TRUE(banner.parent->IsActive());
+    Run(1.5s);
     EXPECT_FALSE(banner.parent->IsActive());
 }
 

@@ -75,4 +75,8 @@ void RunOnPhone(const RunOptions& options, const Launcher& launcher, const std::
     if (afterwards) afterwards(journey);
 }
 
+void PlayScript(const std::string& file, Journey& journey) {
+    for (const ScriptLine& line : ReadScript(file, AllVerbs())) Play(line, journey);
+}
+
 }  // namespace journey

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "account/screens/CSVReader_Month.h"
 #include "account/screens/Months.h"
 #include "account/screens/Profanity.h"
@@ -92,7 +90,8 @@ Task AccountManager::ShowNextFrame(std::string name, std::string email, std::str
                                    std::string birthday) {
     co_await NextFrame();
     if (const auto born = ReadBirthDate(birthday)) {
-        birthDateText->SetText(fmt::format("{0} {1}", Localized(monthList.at(born->month - 1)), born->year));
+        birthDateText->SetText(
+            MonthAndYear(Localized(MONTH_AND_YEAR), Localized(monthList.at(born->month - 1)), born->year));
     }
     nameText->SetText(name);
     nameDisplay->SetText(Printable(name));

@@ -26,7 +26,8 @@ public:
     /// In English, from creation on.
     std::vector<std::string> months;
 
-    /// The names in a column. Column 0 holds none, and gives the English ones.
+    /// The names in a column. Column 0 holds none, and gives the English ones. A month whose line is too
+    /// short has an empty name, so that the others keep their places.
     std::vector<std::string> GetParsedList(int index) const;
     std::vector<std::string> GetMonths(SelectedLanguage language) const {
         return GetParsedList(static_cast<int>(language));

@@ -8,7 +8,10 @@ namespace account {
 namespace {
 
 constexpr std::size_t DIMENSIONS_LINE = 1;
+constexpr std::size_t COLUMN_NAMES_LINE = 2;
 constexpr std::size_t FIRST_ROW_LINE = 3;
+/// Far wider than any table, which would still be made whole for every row.
+constexpr int MAX_WIDTH = 1024;
 
 std::vector<std::string> UnquotedFields(const std::string& line) {
     std::vector<std::string> fields = CSVHandler::Fields(line);
@@ -21,17 +24,26 @@ std::vector<std::string> UnquotedFields(const std::string& line) {
 }  // namespace
 
 void CSVReader_String::OnCreate() {
-    if (!readAtCreation || !levelObj) return;
-    std::vector<std::string> lines = formats::Split(levelObj->text, '\n');
+    if (readAtCreation && levelObj) ReadTable(levelObj->text);
+}
+
+void CSVReader_String::ReadTable(std::string_view text) {
+    std::vector<std::string> lines = formats::Split(text, '\n');
     lines.pop_back();
     if (lines.size() > DIMENSIONS_LINE) ReadDimensions(lines[DIMENSIONS_LINE]);
+    if (lines.size() > COLUMN_NAMES_LINE) columnNames = ReadRow(lines[COLUMN_NAMES_LINE]);
     for (std::size_t i = FIRST_ROW_LINE; i < lines.size(); ++i) dataList.push_back(ReadRow(lines[i]));
 }
 
 void CSVReader_String::ReadDimensions(const std::string& line) {
     const std::vector<std::string> numbers = formats::Split(line, ',');
-    i_colOfData = formats::ParseInt(numbers.at(0)).value();
-    i_level = formats::ParseInt(numbers.at(1)).value();
+    const std::optional<int> width = formats::ParseInt(numbers.front());
+    const std::optional<int> level = numbers.size() > 1 ? formats::ParseInt(numbers[1]) : std::nullopt;
+    if (!width || !level || *width < 1 || *width > MAX_WIDTH) {
+        return LogError("The table's second line gives no width and level: {}", line);
+    }
+    i_colOfData = *width;
+    i_level = *level;
 }
 
 std::vector<std::string> CSVReader_String::ReadRow(const std::string& line) const {

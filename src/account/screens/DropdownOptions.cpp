@@ -1,8 +1,12 @@
 #include "account/screens/DropdownOptions.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
+#include <optional>
 
 #include "account/screens/Months.h"
+#include "formats/Numbers.h"
 #include "foundation/localisation/TextHandler.h"
 #include "platform/Clock.h"
 
@@ -19,6 +23,18 @@ int ThisYear() {
     return static_cast<int>(std::chrono::year_month_day(today).year());
 }
 
+std::optional<std::size_t> ColumnNamed(const CSVReader_String& table, const std::string& name) {
+    const auto found = std::ranges::find(table.columnNames, name);
+    if (found == table.columnNames.end()) return std::nullopt;
+    return found - table.columnNames.begin();
+}
+
+/// A row whose place cannot be read keeps its place in the table, after the others.
+int PlaceOf(const std::vector<std::string>& row, std::optional<std::size_t> column) {
+    if (!column) return 0;
+    return formats::ParseInt(row.at(*column)).value_or(std::numeric_limits<int>::max());
+}
+
 }  // namespace
 
 void DropdownOptions::OnEnable() {
@@ -27,7 +43,10 @@ void DropdownOptions::OnEnable() {
         targetIndex = ThisYear() - 1;
     }
     std::vector<std::string> entries = useCSV ? TableEntries() : NumberedEntries();
-    if (sortType == Sort::Descending) std::ranges::reverse(entries);
+    if (sortType == Sort::Descending) {
+        std::ranges::reverse(entries);
+        std::ranges::reverse(rows);
+    }
     dropdown->SetOptions(std::move(entries));
 }
 
@@ -40,15 +59,30 @@ std::vector<std::string> DropdownOptions::NumberedEntries() const {
     return entries;
 }
 
-std::vector<std::string> DropdownOptions::TableEntries() const {
+std::vector<std::string> DropdownOptions::TableEntries() {
+    rows.clear();
     if (type != Type::Country) return {};
-    std::vector<std::string> names;
-    for (const auto& row : reader->dataList) names.push_back(row.at(NAME_COLUMN));
-    return names;
+    const auto& table = reader->dataList;
+    const std::string language{LanguageName(TextHandler::GetLanguage())};
+    const std::optional<std::size_t> names = ColumnNamed(*reader, language);
+    const std::optional<std::size_t> places = ColumnNamed(*reader, language + " order");
+
+    rows.resize(table.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::ranges::stable_sort(rows, {}, [&](std::size_t row) { return PlaceOf(table[row], places); });
+    std::vector<std::string> entries;
+    for (const std::size_t row : rows) {
+        const std::string name = names ? table[row].at(*names) : std::string();
+        entries.push_back(name.empty() ? table[row].at(NAME_COLUMN) : name);
+    }
+    return entries;
 }
 
 std::string DropdownOptions::GetCountryCode(int countryValue) const {
-    const std::string code = useCSV ? reader->dataList.at(countryValue).at(CODE_COLUMN) : "";
+    if (!useCSV) return "N/A";
+    const auto& row = reader->dataList.at(rows.at(countryValue));
+    // A table narrower than a name and a code has no code to give.
+    const std::string code = row.size() > CODE_COLUMN ? row[CODE_COLUMN] : "";
     return code.empty() ? "N/A" : code;
 }
 

@@ -4,6 +4,7 @@
 
 #include "account/server/SessionKeys.h"
 #include "formats/FormatError.h"
+#include "formats/Json.h"
 #include "formats/JsonValue.h"
 #include "formats/Text.h"
 #include "platform/Log.h"
@@ -127,6 +128,23 @@ std::optional<History> ReadHistory(std::string_view answer) {
                                                  "No brain tracker exercise records found", history.records);
     std::ranges::stable_sort(history.records, {}, &ExerciseRecord::endTime);
     return history;
+}
+
+std::string ReadVersionUpdate(std::string_view answer, std::string_view key) {
+    struct Update {
+        std::string_view key;
+        std::string text;
+        void Describe(formats::JsonFields& fields) { fields.Add(key, text); }
+    };
+    struct Answer {
+        Update update;
+        void Describe(formats::JsonFields& fields) { fields.Add("versionToUpdate", update); }
+    };
+    try {
+        return formats::ReplaceAll(formats::FromJson(answer, Answer{{key}}).update.text, "\"", "");
+    } catch (const FormatError&) {
+        return {};
+    }
 }
 
 }  // namespace account

@@ -32,4 +32,8 @@ struct History {
 /// Nothing when the classic list is missing or has a faulty entry. Faults are logged.
 std::optional<History> ReadHistory(std::string_view answer);
 
+/// One text of a version check's `versionToUpdate`, whatever state the others are in. Empty when it is
+/// unreadable.
+std::string ReadVersionUpdate(std::string_view answer, std::string_view key);
+
 }  // namespace account

@@ -1,12 +1,11 @@
 #include "account/update/VersionCheck.h"
 
+#include "account/server/Answers.h"
 #include "account/server/CheckInternetConnection.h"
 #include "account/session/Profile.h"
 #include "account/update/APKDownloader.h"
 #include "account/update/Questions.h"
 #include "account/update/UpdateLinks.h"
-#include "formats/Json.h"
-#include "formats/Text.h"
 #include "platform/Browser.h"
 #include "platform/DeviceFacts.h"
 
@@ -16,24 +15,6 @@ namespace {
 constexpr int STATUS_COMPATIBLE = 200;
 constexpr float PAUSE_SECONDS = 0.4f;
 constexpr int OPTIONAL_UPDATE_EXTRA_HEIGHT = 70;
-
-/// One text of the answer's `versionToUpdate`, whatever state the others are in. Empty when it is unreadable.
-std::string ReadUpdateField(const std::string& answerText, std::string_view key) {
-    struct Update {
-        std::string_view key;
-        std::string text;
-        void Describe(formats::JsonFields& fields) { fields.Add(key, text); }
-    };
-    struct Answer {
-        Update update;
-        void Describe(formats::JsonFields& fields) { fields.Add("versionToUpdate", update); }
-    };
-    try {
-        return formats::ReplaceAll(formats::FromJson(answerText, Answer{{key}}).update.text, "\"", "");
-    } catch (const formats::FormatError&) {
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -95,7 +76,7 @@ TaskOf<HttpResponse> VersionCheck::AskServer() {
 }
 
 void VersionCheck::Judge(const HttpResponse& answer) {
-    const std::string latest = ReadUpdateField(answer.body, "applicationVersion");
+    const std::string latest = ReadVersionUpdate(answer.body, "applicationVersion");
     incompatibleVersion = answer.status != STATUS_COMPATIBLE;
     updateAvailable = !latest.empty() && latest != Device().facts.versionName;
 
@@ -106,7 +87,7 @@ void VersionCheck::Judge(const HttpResponse& answer) {
 
 std::string VersionCheck::GetAppDownloadLink(const std::string& answerText) const {
     if (!profile->ForChina()) return StorePage();
-    std::string link = ReadUpdateField(answerText, "apkUrl");
+    std::string link = ReadVersionUpdate(answerText, "apkUrl");
     if (IsSecureLink(link)) return link;
     LogError("Unable to get download link. Will use intl link instead.");
     return StorePage();

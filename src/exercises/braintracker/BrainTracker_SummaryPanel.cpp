@@ -55,10 +55,6 @@ std::vector<float> Heights(const std::vector<int>& values, float (*height)(int))
     return heights;
 }
 
-bool IsMood(int mood) {
-    return mood >= 0 && mood < MoodSurvey::COUNT;
-}
-
 }  // namespace
 
 void BrainTracker_SummaryPanel_Graph::DisplayData(const std::vector<float>& rawValues,
@@ -164,13 +160,14 @@ void BrainTracker_SummaryPanel::SetSpo2(const std::vector<int>& values, int aver
 }
 
 void BrainTracker_SummaryPanel::SetMoodResults(int preMood, int postMood, bool /*passToEndEvent*/) {
-    moodTab.valueUI->SetText(
-        IsMood(postMood) ? formats::Capitalized(Localized(MoodSurvey::MoodIndexToText(postMood))) : "");
-    if (IsMood(preMood) && IsMood(postMood)) {
+    moodTab.valueUI->SetText(MoodChart::IsMood(postMood)
+                                 ? formats::Capitalized(Localized(MoodSurvey::MoodIndexToText(postMood)))
+                                 : "");
+    if (MoodChart::IsMood(preMood) && MoodChart::IsMood(postMood)) {
         moodChart.Show(preMood, postMood);
         moodChart.Reveal(1);
     } else {
-        moodChart.Reveal(0);
+        moodChart.ShowNone();
     }
     Record().moodAtStart = MoodSurvey::MoodName(preMood);
     record->moodAtEnd = MoodSurvey::MoodName(postMood);

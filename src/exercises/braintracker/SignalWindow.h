@@ -20,9 +20,7 @@ public:
     /// Keeps the value and lets the oldest go past the capacity. Gives the last value let go or, with
     /// `hasExcessOverlap`, the oldest kept once the window is full; `NOTHING` otherwise.
     float Add(float value, bool hasExcessOverlap);
-    void Clear() { values.clear(); }
 
-    int Capacity() const { return capacity; }
     const std::deque<float>& Values() const { return values; }
 
     /// A point for each place, as fractions of the graph: the newest value at the right edge, and the places

@@ -21,8 +21,6 @@ namespace {
 
 constexpr float CHOOSE_DRINK_SECONDS = 2;
 
-/// A panel that is still fading in would keep a hide from taking, and the flow relies on every hide: the
-/// set-up's reset comes with its disabling.
 }  // namespace
 
 void BreathingExerciseController::OnStart() {

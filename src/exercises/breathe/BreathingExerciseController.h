@@ -57,9 +57,7 @@ public:
     float tutorialStartTime = 0;
     float tutorialDuration = 0;
 
-    bool HasStarted() const { return b_exerciseStarted; }
     bool HasFinished() const { return b_exerciseFinished; }
-    const std::string& SelectedDrink() const { return selectedDrink; }
 
     void subExerciseSelection(int exerciseNumberIn);
     void StartMoodSurvey();

@@ -21,9 +21,6 @@ public:
     bool beginRotate = false;
     bool isExerciseDone = false;
 
-    /// Seconds of one breath cycle.
-    float RotationTime() const { return rotationTime; }
-
     void SetExhaleGuideRotation(int exhaleDuration);
     void ChangeBreatheInColor();
     void ChangeBreatheOutColor();
@@ -36,6 +33,7 @@ public:
 private:
     void OnFixedStep() override;
 
+    /// Seconds of one breath cycle.
     float rotationTime = 0;
 };
 

@@ -39,7 +39,6 @@ public:
     float CurTime() const { return static_cast<float>(exerciseTime) - tempTime; }
     float PostExerciseDuration() const { return postExerciseDuration; }
     void SetPostExerciseDuration(float seconds) { postExerciseDuration = seconds; }
-    bool IsPaused() const { return isPaused; }
     /// The two background sequences' channels, or -1.
     int CurrentSequenceIndex() const { return currentSequenceIndex; }
     int FlipFlopSequence() const { return flipFlopSeq; }

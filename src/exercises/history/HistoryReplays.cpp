@@ -2,6 +2,7 @@
 
 #include "exercises/history/HistoryRows.h"
 #include "exercises/mood/MoodSurvey.h"
+#include "formats/Text.h"
 #include "foundation/localisation/TextHandler.h"
 
 namespace exercises {
@@ -9,6 +10,15 @@ namespace {
 
 /// The seconds of the closing script, which a record does not keep.
 constexpr int POST_SESSION_SECONDS = 10;
+
+/// A stored mood that names no sub-mood, as an empty one or "NULL", was never answered: the page shows no
+/// mood for it, where the index alone would read as the first of them.
+int StoredMood(std::string_view name) {
+    const int mood = MoodSurvey::MoodTextToIndex(name);
+    const bool named = mood != MoodSurvey::RELAXED ||
+                       formats::Contains(formats::ToUpper(name), MoodSurvey::MoodName(MoodSurvey::RELAXED));
+    return named ? mood : MoodSurvey::NONE;
+}
 
 }  // namespace
 
@@ -23,8 +33,7 @@ bool ReplayClassicSummary(SummaryPanel& panel, const account::ClassicExerciseRec
     panel.SetExerciseImageAndIcon(method, record.exerciseNumber);
     panel.SetRelaxationAndMindfulnessResults({}, readings.attention, readings.relaxation, record.duration,
                                              POST_SESSION_SECONDS, record.isWithKelvirune, true);
-    panel.SetMoodResults(MoodSurvey::MoodTextToIndex(record.moodAtStart),
-                         MoodSurvey::MoodTextToIndex(record.moodAtEnd), false);
+    panel.SetMoodResults(StoredMood(record.moodAtStart), StoredMood(record.moodAtEnd), false);
     return true;
 }
 
@@ -46,8 +55,7 @@ bool ReplayBrainTrackerSummary(BrainTracker_SummaryPanel& panel,
                                    fraction(record.averageMentalWorkload));
     panel.SetHeartRate(readings.heartRate, record.averageHeartRate);
     panel.SetSpo2(readings.spo2, record.averageSPO2);
-    panel.SetMoodResults(MoodSurvey::MoodTextToIndex(record.moodAtStart),
-                         MoodSurvey::MoodTextToIndex(record.moodAtEnd), false);
+    panel.SetMoodResults(StoredMood(record.moodAtStart), StoredMood(record.moodAtEnd), false);
     return true;
 }
 

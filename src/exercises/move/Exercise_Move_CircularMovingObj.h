@@ -72,7 +72,6 @@ public:
     int LoopsMade() const { return loopsMade; }
     bool IsFingerOn() const { return isFingerOn; }
     bool IsCorrectAction() const { return isCorrectAction; }
-    bool IsSwapping() const { return swapping; }
     float CircleScale() const;
     float CircleUnliScale() const;
     /// Of the circle's object.

@@ -34,11 +34,8 @@ Task BlinkingUI::Blink(float blinkSpeed) {
         canvasGroup->SetAlpha(1 - std::abs(phase - 1));
         co_await NextFrame();
     }
+    // Held by the same task, so that the hold of an earlier loss cannot cut a later one's banner short.
     canvasGroup->SetAlpha(1);
-    Start(HoldAndHide());
-}
-
-Task BlinkingUI::HoldAndHide() {
     co_await Seconds(HOLD_SECONDS);
     StopBlink();
 }

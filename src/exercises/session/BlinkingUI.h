@@ -29,7 +29,6 @@ private:
     void OnStart() override;
 
     Task Blink(float blinkSpeed);
-    Task HoldAndHide();
 
     TaskSlot blinkTask;
 };

@@ -13,6 +13,7 @@
 #include "exercises/summary/ValueMapper.h"
 #include "foundation/startup/ApplicationManager.h"
 #include "headset/link/BKV_Manager.h"
+#include "headset/pairing/KelviruneConnectionManager.h"
 
 namespace exercises {
 namespace {
@@ -54,6 +55,18 @@ void ExerciseMenu::OnCreate() {
 void ExerciseMenu::OnEnable() {
     blurTextureObject->SetActive(false);
     ArrangeWithInstructions();
+    if (const auto& connections = KelviruneConnectionManager::instance) {
+        connections->e_OnConnectBroken.Add(*this, &ExerciseMenu::connectionBroken);
+        connections->e_OnConnectSuccessful.Add(*this, &ExerciseMenu::connectionSucceed);
+    }
+}
+
+void ExerciseMenu::OnDisable() {
+    isBlurring = false;
+    if (const auto& connections = KelviruneConnectionManager::instance) {
+        connections->e_OnConnectBroken.Remove(*this);
+        connections->e_OnConnectSuccessful.Remove(*this);
+    }
 }
 
 void ExerciseMenu::OnFrame() {
@@ -219,11 +232,11 @@ void ExerciseMenu::ShowPlayButton(bool shown) {
     pauseButton->Owner().SetActive(!shown);
 }
 
-void ExerciseMenu::connectionBroken(const std::string& /*address*/, int /*ct*/) {
+void ExerciseMenu::connectionBroken() {
     BlinkingUI::Instance->StartBlink();
 }
 
-void ExerciseMenu::connectionSucceed(const std::string& /*address*/, int /*ct*/, int /*index*/) {
+void ExerciseMenu::connectionSucceed() {
     BlinkingUI::Instance->StopBlink();
 }
 

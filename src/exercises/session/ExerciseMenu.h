@@ -78,14 +78,16 @@ public:
     void Resume();
     void Stop();
 
-    void connectionBroken(const std::string& address, int ct);
-    void connectionSucceed(const std::string& address, int ct, int index);
+    /// While the overlay is up, these follow the headband: the banner comes when its link breaks, and goes
+    /// when it is back.
+    void connectionBroken();
+    void connectionSucceed();
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
-    void OnDisable() override { isBlurring = false; }
+    void OnDisable() override;
 
     void EnterMode();
     void ArrangeWithInstructions();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/scene/SceneDirector.h"
-#include "exercises/session/BlinkingUI.h"
 #include "exercises/session/ExerciseMenu.h"
 #include "exercises/session/ExerciseTracker.h"
 #include "exercises/summary/SummaryPanel.h"
@@ -45,7 +44,8 @@ void HandOver(const FinishedSession& session, SummaryPanel& summary) {
 
 void ReportLostHeadset(bool isInSession, Action onOk) {
     LogDebug("Connection Broken");
-    if (isInSession) return BlinkingUI::Instance->StartBlink();
+    // The session's overlay raises its own banner.
+    if (isInSession) return;
     PopUpPanel::instance->ShowPopUp(PopUpPanel::OneButton{
         .message = Localized("Popup_KelviruneDisconnected") + " " + Localized("PopUp_GoBackToKelvirunePanel"),
         .okCallback = std::move(onOk),

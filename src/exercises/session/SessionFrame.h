@@ -67,7 +67,8 @@ std::optional<Stage> AnswerSurvey(Stage stage, const MoodSurvey& survey, int& pr
 /// to the tracker.
 void HandOver(const FinishedSession& session, SummaryPanel& summary);
 
-/// A session goes on under a blinking banner. At any other time a pop-up tells the user, and `onOk` follows.
+/// A session goes on, under the blinking banner of its overlay. At any other time a pop-up tells the user,
+/// and `onOk` follows.
 void ReportLostHeadset(bool isInSession, Action onOk = {});
 
 /// While it lives, the app-wide pop-up about a lost headband stays away, for `ReportLostHeadset` to speak

@@ -6,6 +6,10 @@
 
 namespace exercises {
 
+bool MoodChart::IsMood(int mood) {
+    return mood >= 0 && mood < MoodSurvey::COUNT;
+}
+
 void MoodChart::Show(int preMood, int postMood) const {
     const auto place = [this](const Point& point, int mood) {
         Pin(*point.transform, moodGraphPointPositions.at(mood));
@@ -20,6 +24,12 @@ void MoodChart::Show(int preMood, int postMood) const {
     const MoodRemark remark = SelectMoodRemark(preMood, postMood);
     moodResultRemark->SetText(Localized(remark.remarkKey));
     moodResultDescription->SetText(Localized(remark.descriptionKey));
+}
+
+void MoodChart::ShowNone() const {
+    Reveal(0);
+    moodResultRemark->SetText("");
+    moodResultDescription->SetText("");
 }
 
 void MoodChart::Reveal(float shown) const {

@@ -30,7 +30,12 @@ struct MoodChart {
     Ref<Label> moodResultRemark;
     Ref<Label> moodResultDescription;
 
+    /// A sub-mood, and not `MoodSurvey::NONE` or some other number.
+    static bool IsMood(int mood);
+
     void Show(int preMood, int postMood) const;
+    /// For a session that lacks a mood: no points, no line and no remark.
+    void ShowNone() const;
     /// From 0, with neither line nor points, to 1.
     void Reveal(float shown) const;
 };

@@ -153,11 +153,19 @@ void SummaryPanel::ShowRemarkIcon(Image& icon, int change) const {
 }
 
 void SummaryPanel::SetMoodResults(int preMood, int postMood, bool passToEndEvent) {
-    summaryItems[MOOD_ITEM].value->SetText(Localized(MoodSurvey::MoodIndexToText(postMood)));
-    moodChart.Show(preMood, postMood);
-    using enum MoodRemark::Icon;
-    const MoodRemark::Icon icon = SelectMoodRemark(preMood, postMood).icon;
-    ShowRemarkIcon(*moodRemarkIcon, icon == Hidden ? 0 : icon == Positive ? 1 : -1);
+    summaryItems[MOOD_ITEM].value->SetText(
+        MoodChart::IsMood(postMood) ? Localized(MoodSurvey::MoodIndexToText(postMood)) : "");
+    // A stored session that kept no answer shows none, rather than the first of the moods.
+    showsMoodChange = MoodChart::IsMood(preMood) && MoodChart::IsMood(postMood);
+    if (showsMoodChange) {
+        moodChart.Show(preMood, postMood);
+        using enum MoodRemark::Icon;
+        const MoodRemark::Icon icon = SelectMoodRemark(preMood, postMood).icon;
+        ShowRemarkIcon(*moodRemarkIcon, icon == Hidden ? 0 : icon == Positive ? 1 : -1);
+    } else {
+        moodChart.ShowNone();
+        ShowRemarkIcon(*moodRemarkIcon, 0);
+    }
 
     if (!record) throw std::logic_error("The summary has no record yet to put the moods in");
     record->moodAtStart = MoodSurvey::MoodName(preMood);
@@ -207,7 +215,8 @@ void SummaryPanel::SetPage(int page) {
     animator->SetInteger("Page", page);
     if (page == RELAXATION_PAGE) Restart(relaxationGraphLineShowTask, RevealRelaxation());
     if (page == MOOD_PAGE) {
-        Restart(moodGraphShowTask, Ease(REVEAL_SPEED, [this](float shown) { moodChart.Reveal(shown); }));
+        Restart(moodGraphShowTask,
+                Ease(REVEAL_SPEED, [this](float shown) { moodChart.Reveal(showsMoodChange ? shown : 0); }));
     }
     if (page == MINDFULNESS_PAGE) {
         Restart(mindfulnessGraphShowTask, Ease(REVEAL_SPEED, [this](float shown) {

@@ -139,6 +139,9 @@ private:
     void ShowDetailButtons(int index, bool focused);
     void PoseFocus(int index, float focus);
 
+    /// Both moods of the session shown are known.
+    bool showsMoodChange = true;
+
     Page openingPage = MOOD_PAGE;
     bool showAttentionGraph = false;
     int focusedRelaxationDetailIndex = -1;

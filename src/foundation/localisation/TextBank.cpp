@@ -13,6 +13,8 @@ std::string_view RawSecondField(std::string_view line) {
     return fields.size() > 1 ? fields[1] : "";
 }
 
+}  // namespace
+
 MessageTable ParseSceneBank(const TextAsset& csv) {
     std::vector<std::string> lines = formats::Split(csv.text, '\n');
     if (lines.size() > 2) lines.pop_back();
@@ -23,8 +25,6 @@ MessageTable ParseSceneBank(const TextAsset& csv) {
     }
     return table;
 }
-
-}  // namespace
 
 void TextBank::UpdateDictionary() {
     languageBeingUsed = TextHandler::GetLanguage();

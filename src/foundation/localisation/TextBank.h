@@ -28,4 +28,7 @@ private:
     Language languageBeingUsed = Language::NONE;
 };
 
+/// The table of one language's CSV. Bad and repeated rows are logged and left out.
+MessageTable ParseSceneBank(const TextAsset& csv);
+
 }  // namespace foundation

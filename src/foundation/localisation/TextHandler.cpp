@@ -27,6 +27,16 @@ std::string EncodeLanguage(Language language) {
     return formats::WriteNrbfString(std::to_string(static_cast<int>(language)));
 }
 
+void AddBank(MessageTable& table, const TextAssetCollection& bank, Language language) {
+    const auto rows = CSVHandler::CsvToStringArr2D(bank.csvList.at(ListPosition(language)), 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (const auto fault = AddMessage(table, rows[i]))
+            LogBadRow(bank.name, rows[i].front(), i + 1, *fault);
+    }
+}
+
+}  // namespace
+
 Language DecodeLanguage(std::string_view bytes) {
     const std::optional<int> value = formats::ParseInt(formats::ReadNrbfString(bytes));
     if (!value || *value < 0 || *value > std::ssize(LANGUAGES))
@@ -45,16 +55,6 @@ MessageTable ParseCustomBank(std::string_view name, std::string_view bytes, Lang
     }
     return table;
 }
-
-void AddBank(MessageTable& table, const TextAssetCollection& bank, Language language) {
-    const auto rows = CSVHandler::CsvToStringArr2D(bank.csvList.at(ListPosition(language)), 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (const auto fault = AddMessage(table, rows[i]))
-            LogBadRow(bank.name, rows[i].front(), i + 1, *fault);
-    }
-}
-
-}  // namespace
 
 void TextHandler::OnCreate() {
     if (!KeepFirstCopy(instance, *this)) return;

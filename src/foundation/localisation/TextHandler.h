@@ -82,6 +82,12 @@ private:
     MessageTable customMessageLookup;
 };
 
+/// The language that the bytes of `language.dat` name. Throws `FormatError` for any other content.
+Language DecodeLanguage(std::string_view bytes);
+/// A custom bank of the data folder: UTF-16 with no header and a column per language. What follows the last
+/// line feed is no row.
+MessageTable ParseCustomBank(std::string_view name, std::string_view bytes, Language language);
+
 /// The text of a key in the current language; the key itself where there is no text, or no `TextHandler`.
 std::string Localized(std::string_view key);
 /// Gives the label the current language's normal font, when there is one.

@@ -117,8 +117,8 @@ void PopUpPanel::Bind(Button& button, bool hides, Action callback) {
 void PopUpPanel::GrowMessageBox(int extraHeight) {
     if (extraHeight <= 0) return;
     auto& box = popUpText->Owner().GetOrAdd<LayoutElement>();
-    textHeightChanged = true;
-    previousHeight = static_cast<int>(box.Wish().minHeight);
+    // Over a pop-up that made it taller, it grows from the designed height, which the hide gives back.
+    if (!std::exchange(textHeightChanged, true)) previousHeight = static_cast<int>(box.Wish().minHeight);
     SetMinHeight(box, previousHeight + extraHeight);
 }
 

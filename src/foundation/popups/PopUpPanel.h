@@ -51,7 +51,7 @@ public:
         std::string message;
         Sprite sprite;
         Action okCallback;
-        /// Asks for a message box this much taller.
+        /// Asks for a message box this much taller than designed, until the hide.
         int messageAdjustedHeight = 0;
         bool hideAfter = true;
         bool allCaps = false;

@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include "formats/TextArchive.h"
+#include "foundation/helpers/SystemHelper.h"
 #include "platform/Files.h"
 
 namespace foundation {
@@ -66,14 +67,14 @@ void Write(const SavedData& data, const RecordFiles& record, const std::string& 
     platform::Files& files = Device().files;
     files.CreateFolder(record.folder);
     files.Replace(record.Archive(), archive);
-    files.Delete(record.Plain());
+    SystemHelper::DeleteFile(record.Plain());
 }
 
 void Read(SavedData& data, const RecordFiles& record, const std::string& password) {
     platform::Files& files = Device().files;
     if (files.Exists(record.Archive()))
         data.ParseFromLocalSerializedJSON(record.Format(password).Unpack(files.Read(record.Archive())));
-    files.Delete(record.Plain());
+    SystemHelper::DeleteFile(record.Plain());
 }
 
 void WhileBusy(bool& busy, std::string_view activity, const RecordFiles& record, const Action& work) {
@@ -104,8 +105,8 @@ void LocalDataSystem::Load(SavedData& data, SavedDataType type, bool userSpecifi
 
 void LocalDataSystem::Delete(SavedDataType type, bool userSpecific) {
     const RecordFiles record(TypeName(type), userSpecific);
-    Device().files.Delete(record.Plain());
-    Device().files.Delete(record.Archive());
+    SystemHelper::DeleteFile(record.Plain());
+    SystemHelper::DeleteFile(record.Archive());
 }
 
 bool LocalDataSystem::CheckExistingSavedData(SavedDataType type, bool userSpecific) const {

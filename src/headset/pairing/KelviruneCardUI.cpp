@@ -21,7 +21,8 @@ struct StatusLook {
     ColorEnum color;
 };
 
-/// By `ConnectionStatus`.
+/// By `ConnectionStatus`. The texts are also their keys, so that a language which has no words of its own for
+/// them shows them in English.
 constexpr std::array<StatusLook, 4> STATUS_LOOKS = {{{"Unavailable", ColorEnum::Inactive},
                                                      {"Not Connected", ColorEnum::NotConnected},
                                                      {"Connecting...", ColorEnum::Connecting},
@@ -95,7 +96,7 @@ void KelviruneCardUI::SetConnectionStatus(ConnectionStatus status) {
 
     const bool connecting = status == ConnectionStatus::CONNECTING;
     const bool connected = status == ConnectionStatus::CONNECTED;
-    connectionStatusText->SetText(STATUS_LOOKS[row].text);
+    connectionStatusText->SetText(Localized(STATUS_LOOKS[row].text));
     for (const Ref<Image>& dot : connectionStatusUI) {
         dot->sprite = connecting ? multipleDotSprite : oneDotSprite;
         dot->color = ColorManager::instance->GetColor(STATUS_LOOKS[row].color);

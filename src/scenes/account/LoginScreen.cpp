@@ -75,9 +75,15 @@ void BuildResetPage(Object& screen, LoginManager& login, Button& open) {
     SlideOver(*login.loginPanel, *login.resetPasswordPanel, open, *back);
 }
 
-/// It looks like the splash and is there from the first frame, so the change of scene cannot be seen.
+/// It looks like the splash and is there from the first frame, so the change of scene cannot be seen. Where
+/// the splash has its version line, it shows that the login is under way, which takes a while on a slow
+/// network.
 void BuildTokenCover(Object& canvas) {
-    Object& cover = Splash(canvas, "TokenCover");
+    const auto waiting = [](Object& footer) {
+        Column(footer, {.justify = Align::Center, .align = Align::Center, .wish = {.flex = 1}},
+               [](Object& middle) { Spinner(middle, theme::touchTarget); });
+    };
+    Object& cover = Splash(canvas, "TokenCover", waiting);
     Panel(cover, Entrance::Fade).onEnableTransition.clear();
     cover.Add<TokenLoginLoadScreen>();
     cover.SetActive(true);

@@ -72,8 +72,7 @@ Toggle& Acceptance(Object& form, SignUpManager& signUp, const std::string& name,
     Toggle& accept = CheckBox(row, "Accept", "UI_Accept" + name);
     Wish(accept.Owner(), {.minHeight = theme::touchTarget, .flex = 1});
     accept.onValueChanged.Add(signUp, &SignUpManager::ToggleSubmitButton);
-    Button& read = LinkButton(row, "Read", "Btn_Read");
-    Wish(read.Owner(), {.width = theme::touchTarget, .minHeight = theme::touchTarget});
+    Button& read = InlineLink(row, "Read", "Btn_Read");
     read.onClick.Add(signUp, &SignUpManager::BrowseURL, url);
     return accept;
 }

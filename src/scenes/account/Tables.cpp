@@ -1,5 +1,7 @@
 #include "scenes/account/Tables.h"
 
+#include "account/screens/Months.h"
+#include "foundation/localisation/TextHandler.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/Fields.h"
 
@@ -12,6 +14,20 @@ DropdownOptions& AddOptions(Object& form, DropDown& picker, DropdownOptions::Typ
     options.type = type;
     return options;
 }
+
+/// Puts the year's picker first in a language that writes the year first.
+class BirthDateOrder : public Component {
+public:
+    Ref<Object> month;
+    Ref<Object> year;
+
+private:
+    void OnEnable() override {
+        const bool yearFirst = YearComesFirst(Localized(MONTH_AND_YEAR));
+        if (yearFirst != (year->SiblingIndex() < month->SiblingIndex()))
+            year->SetSiblingIndex(month->SiblingIndex());
+    }
+};
 
 }  // namespace
 
@@ -31,6 +47,10 @@ BirthDatePickers BirthDateRow(Object& parent, Object& form) {
     Object& row = Row(parent, {.name = "BirthDate", .spacing = theme::gap}, {});
     const BirthDatePickers pickers{Picker(row, "Month", "UI_BirthMonth"),
                                    Picker(row, "Year", "UI_BirthYear")};
+
+    auto& order = row.Add<BirthDateOrder>();
+    order.month = *pickers.month.Owner().Parent();
+    order.year = *pickers.year.Owner().Parent();
 
     DropdownOptions& months = AddOptions(form, pickers.month, DropdownOptions::Type::Month);
     months.startingIndex = 1;

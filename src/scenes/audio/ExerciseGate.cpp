@@ -51,7 +51,8 @@ void BuildNotice(Object& card, ExerciseBlocker& gate) {
 
 ExerciseBlocker& BuildExerciseGate(Object& list) {
     const Stack cover{.name = "ExerciseGate",
-                      .padding = Insets::All(2 * theme::gutter),
+                      // As wide as the cards that it covers, so that none of them peeks out beside it.
+                      .padding = Insets::Symmetric(theme::gutter, 2 * theme::gutter),
                       .justify = Align::Center,
                       .wish = {.ignored = true}};
     const Stack card{.name = "Notice", .padding = Insets::All(theme::gutter), .spacing = theme::cardPadding};

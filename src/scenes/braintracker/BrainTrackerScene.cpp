@@ -46,7 +46,8 @@ void BuildIntro(Object& canvas, Manager& manager) {
                 .onClick.Add(manager, &Manager::TryEnterExercise);
         });
     });
-    manager.kv2IsRequiredPrompt = Toast(page, "UI_TrackerHeadbandRequired");
+    // Over the picture, where it hides none of the words below.
+    manager.kv2IsRequiredPrompt = Toast(page, "UI_TrackerHeadbandRequired", Align::Start);
     manager.introPanel = Panel(page, Entrance::Fade);
 }
 

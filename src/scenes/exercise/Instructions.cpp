@@ -18,7 +18,7 @@ constexpr float SCROLL_END_HEIGHT = 0.66f;
 constexpr float FADE_SHARE = 0.14f;
 
 constexpr Color SHADE = theme::scrim.WithAlpha(0.35f);
-constexpr Color HALO = theme::scrim.WithAlpha(0.5f);
+constexpr Color HALO = theme::scrim.WithAlpha(0.6f);
 constexpr Insets HALO_REACH = Insets::Symmetric(-330, -80);
 
 constexpr float SKIP_WIDTH = 120;

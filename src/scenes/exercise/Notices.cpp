@@ -9,15 +9,22 @@ using exercises::BlinkingUI;
 
 /// Below the clock, and above a page's main button.
 constexpr Insets NOTICE_MARGINS{theme::gutter, theme::gutter, 156, 2 * theme::gutter + theme::buttonHeight};
+/// Hard under a session's clock, in the room above what the session shows, where a banner covers nothing.
+constexpr Insets BANNER_MARGINS{theme::gutter, theme::gutter, 114, 0};
 
 /// A hidden sheet with a small card at its top or its bottom. It takes no touches.
 Object& Notice(Object& parent, std::string name, Align place, Color mark, const Blueprint& text) {
-    const Stack card{.name = "Card", .padding = Insets::All(theme::cardPadding), .spacing = theme::gap};
+    const bool top = place == Align::Start;
+    const Stack card{
+        .name = "Card",
+        .padding = top ? Insets::Symmetric(theme::cardPadding, theme::gap) : Insets::All(theme::cardPadding),
+        .spacing = theme::gap};
     return Overlay(parent, std::move(name), [&](Object& sheet) {
         sheet.SetActive(false);
         sheet.Add<AlphaGroup>();
         ContentColumn(sheet, [&](Object& page) {
-            Column(page, {.padding = NOTICE_MARGINS, .justify = place, .wish = {.flex = 1}},
+            Column(page,
+                   {.padding = top ? BANNER_MARGINS : NOTICE_MARGINS, .justify = place, .wish = {.flex = 1}},
                    [&](Object& area) {
                        Object& row = Row(area, card, text);
                        Icon(row, "info", mark).Owner().SetSiblingIndex(0);
@@ -45,9 +52,9 @@ BlinkingUI& BuildDisconnectBanner(Object& parent) {
     return object.Get<BlinkingUI>();
 }
 
-ToastPrompt& Toast(Object& parent, const std::string& key) {
+ToastPrompt& Toast(Object& parent, const std::string& key, Align place) {
     const auto text = [&](Object& row) { Text(row, key, theme::cardText); };
-    return Notice(parent, "Toast", Align::End, theme::accent, text).Add<ToastPrompt>();
+    return Notice(parent, "Toast", place, theme::accent, text).Add<ToastPrompt>();
 }
 
 }  // namespace scenes

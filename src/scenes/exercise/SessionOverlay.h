@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/layout/LayoutElement.h"
 #include "exercises/session/BlinkingUI.h"
 #include "exercises/session/ExerciseMenu.h"
 #include "exercises/session/InstructionManager.h"
@@ -29,7 +30,8 @@ SessionOverlay BuildSessionOverlay(engine::Object& parent, MenuOpener opener = M
 
 exercises::BlinkingUI& BuildDisconnectBanner(engine::Object& parent);
 
-/// A hint above the page's main button, hidden at first.
-foundation::ToastPrompt& Toast(engine::Object& parent, const std::string& key);
+/// A hint above the page's main button, or at the top of the page, hidden at first.
+foundation::ToastPrompt& Toast(engine::Object& parent, const std::string& key,
+                               engine::Align place = engine::Align::End);
 
 }  // namespace scenes

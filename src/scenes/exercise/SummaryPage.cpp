@@ -77,7 +77,10 @@ void TabPills(Object& column, SummaryPanel& panel) {
         Object& light = pill.AddChild("Light");
         light.Transform().Stretch(Insets::All(theme::tightGap));
         light.Add<Box>(BoxStyle{TRANSPARENT, Box::ROUND});
-        Text(light, std::string("Summary_") + TAB_NAMES[i], TAB_TEXT);
+        // A long name shrinks rather than touch the edge of its pill.
+        Text(light, std::string("Summary_") + TAB_NAMES[i], TAB_TEXT)
+            .Transform()
+            .Stretch(Insets::Symmetric(2 * theme::tightGap, 0));
         auto& button = pill.Add<Button>();
         button.onClick.Add(panel, &SummaryPanel::ResetRelaxationDetailFocus);
         button.onClick.Add(panel, &SummaryPanel::SetPage, i + 1);

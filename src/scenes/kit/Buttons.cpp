@@ -22,6 +22,18 @@ Button& Pill(Object& parent, std::string name, const std::string& key, BoxStyle 
     return pill.Add<Button>();
 }
 
+Button& Link(Object& parent, std::string name, const std::string& key, Color color, Insets padding) {
+    const Stack stack{.name = std::move(name),
+                      .padding = padding,
+                      .justify = Align::Center,
+                      .wish = {.minHeight = theme::touchTarget}};
+    Object& link = Column(parent, stack, [&](Object& face) {
+        const TextStyle style = theme::body.In(color).Centered();
+        key.empty() ? Value(face, "Label", style) : Text(face, key, style);
+    });
+    return link.Add<Button>();
+}
+
 }  // namespace
 
 Button& PrimaryButton(Object& parent, std::string name, const std::string& key) {
@@ -38,13 +50,11 @@ Button& DangerButton(Object& parent, std::string name, const std::string& key) {
 }
 
 Button& LinkButton(Object& parent, std::string name, const std::string& key, Color color) {
-    const Stack stack{
-        .name = std::move(name), .justify = Align::Center, .wish = {.minHeight = theme::touchTarget}};
-    Object& link = Column(parent, stack, [&](Object& face) {
-        const TextStyle style = theme::body.In(color).Centered();
-        key.empty() ? Value(face, "Label", style) : Text(face, key, style);
-    });
-    return link.Add<Button>();
+    return Link(parent, std::move(name), key, color, {});
+}
+
+Button& InlineLink(Object& parent, std::string name, const std::string& key) {
+    return Link(parent, std::move(name), key, theme::accent, Insets::Symmetric(theme::gap, 0));
 }
 
 Button& IconButton(Object& parent, std::string name, const std::string& icon) {

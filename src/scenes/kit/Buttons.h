@@ -14,6 +14,8 @@ Button& SecondaryButton(Object& parent, std::string name, const std::string& key
 Button& DangerButton(Object& parent, std::string name, const std::string& key);
 /// Only a text.
 Button& LinkButton(Object& parent, std::string name, const std::string& key, Color color = theme::accent);
+/// Only a text, in a row beside others: as wide as its word in any language, and wide enough to tap.
+Button& InlineLink(Object& parent, std::string name, const std::string& key);
 Button& IconButton(Object& parent, std::string name, const std::string& icon);
 
 /// A card to tap, whose content lies in a row.

@@ -18,7 +18,7 @@ Label& AddLabel(Object& object, const TextStyle& style, Font font) {
                           .tabularDigits = style.tabularDigits,
                           .ellipsis = style.ellipsis};
     const float smallest = style.ellipsis ? SMALLEST_FIT_BEFORE_ELLIPSIS : SMALLEST_FIT;
-    if (style.oneLine) labelStyle.bestFit = BestFit{style.size * smallest, style.size};
+    if (style.oneLine || style.shrinks) labelStyle.bestFit = BestFit{style.size * smallest, style.size};
     auto& label = object.Add<Label>(labelStyle);
     label.color = style.color;
     return label;

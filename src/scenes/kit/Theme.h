@@ -16,6 +16,8 @@ struct TextStyle {
     bool tabularDigits = false;
     /// A line that is still too long ends in "…".
     bool ellipsis = false;
+    /// Wraps, and shrinks as well when its lines still overflow their box.
+    bool shrinks = false;
 
     constexpr TextStyle In(Color other) const { return With(&TextStyle::color, other); }
     constexpr TextStyle Centered() const { return With(&TextStyle::align, TextAlign::Center); }
@@ -23,6 +25,10 @@ struct TextStyle {
     constexpr TextStyle OneLine() const { return With(&TextStyle::oneLine, true); }
     /// One line, for a text of any length, such as a user's name.
     constexpr TextStyle Shortened() const { return OneLine().With(&TextStyle::ellipsis, true); }
+    /// Wrapped into a small box of its own, such as a label beside a graph.
+    constexpr TextStyle Squeezed() const {
+        return With(&TextStyle::oneLine, false).With(&TextStyle::shrinks, true);
+    }
 
 private:
     template <class Value>

@@ -1,3 +1,4 @@
+#include "audio/download/AssetBundleLoader.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "foundation/startup/PreloadScene.h"
 #include "scenes/App.h"
@@ -25,8 +26,9 @@ Object& BuildTitlePanel(Object& tab, ActivityTutorial& tutorial) {
 PreloadScene& AddPreloader(Object& object) {
     auto& preloader = object.Add<PreloadScene>();
     preloader.scenesToPreload = {LISTEN_SCENE, BREATHE_SCENE, MOVE_SCENE, BRAIN_TRACKER_SCENE};
-    // The first download ends before there is a menu, and the gate covers the cards until a later one has.
-    preloader.Preload();
+    preloader.downloadComplete = &AssetBundleLoader::OnDownloadComplete;
+    // The first download ends before there is a menu; a later one opens the gate over the cards.
+    if (AssetBundleLoader::Instance && AssetBundleLoader::Instance->HasClips()) preloader.Preload();
     return preloader;
 }
 

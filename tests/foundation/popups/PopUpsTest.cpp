@@ -120,10 +120,12 @@ TEST_F(PopUps, OneTapAnswersStackedPopUpsWhoseOwnersAreStillThere) {
     EXPECT_FALSE(popUp.GetPopupStatus());
 }
 
-TEST_F(PopUps, ATallerMessageBoxLastsUntilTheHide) {
+TEST_F(PopUps, ATallerMessageBoxLastsUntilTheHideEvenWhenPopUpsAreStacked) {
     const auto& box = popUp.popUpText->Owner().Get<LayoutElement>();
     popUp.ShowPopUp(PopUpPanel::YesNo{.messageAdjustedHeight = 300});
     EXPECT_EQ(box.Wish().minHeight, 360);
+    popUp.ShowPopUp(PopUpPanel::OneButton{.messageAdjustedHeight = 200});
+    EXPECT_EQ(box.Wish().minHeight, 260);
     popUp.HidePopUp();
     EXPECT_EQ(box.Wish().minHeight, 60);
 }

@@ -11,6 +11,8 @@ constexpr float GRAPH_HEIGHT = 180;
 constexpr float PLANE_HEIGHT = 240;
 /// The room beside and above the graph, and the size of each label in it.
 constexpr Vec2 SIDE_LABEL{48, 32};
+/// Up to three short lines, centred on the value before the session.
+constexpr Vec2 START_LABEL{SIDE_LABEL.x, 44};
 constexpr Vec2 TIME_LABEL{48, 18};
 constexpr float ROW_HEIGHT = theme::touchTarget;
 constexpr Vec2 POINT_SIZE{16, 16};
@@ -49,8 +51,8 @@ void BuildPlot(Object& plot, RelaxationChart& chart) {
     chart.relaxationGraphLineValue = Line(plot, "RelaxationLine", theme::relaxation, 2.5f);
     chart.relaxationGraphLineMask = chart.relaxationGraphLineValue->Owner().Get<FillMask>();
 
-    chart.relaxationGraphInitialValue =
-        Outside(Value(plot, "InitialValue", theme::finePrint.Centered()), anchor::LEFT, SIDE_LABEL);
+    chart.relaxationGraphInitialValue = Outside(
+        Value(plot, "InitialValue", theme::finePrint.Centered().Squeezed()), anchor::LEFT, START_LABEL);
     chart.relaxationGraphFinalValue =
         Outside(Value(plot, "FinalValue", CHART_FIGURE), anchor::RIGHT, SIDE_LABEL);
 }
@@ -63,7 +65,8 @@ void BuildGraph(Object& column, RelaxationChart& chart) {
                       .wish = {.minHeight = GRAPH_HEIGHT, .flex = 1}};
     Card(column, stack, [&](Object& card) {
         BuildPlot(Wish(card.AddChild("Plot"), {.height = 0, .flex = 1}), chart);
-        Row(card, {.name = "TimeMarkers"}, [&](Object& row) {
+        // Long names in the legend still keep apart from the times.
+        Row(card, {.name = "TimeMarkers", .spacing = 2 * theme::tightGap}, [&](Object& row) {
             chart.relaxationGraphTimeMarkers.start = Value(row, "StartTime", theme::finePrint);
             Spacer(row);
             Legend(row, {{"Summary_Relaxation", theme::relaxation}, {"Summary_Attention", theme::attention}});
