@@ -27,6 +27,7 @@ void RunOnPhone(const RunOptions& options, const Launcher& launcher, const std::
 
 /// Plays one line, then proofreads the screen. A failure names the line and leaves a shot.
 void Play(const ScriptLine& line, Journey& journey);
+
 /// Plays one more script on the app as an earlier one has left it.
 void PlayScript(const std::string& file, Journey& journey);
 
