@@ -33,6 +33,8 @@ struct CanvasTest : testing::Test {
         files.CreateFolder(temporary.Folder() + "/art");
         files.Replace(temporary.Folder() + "/art/half.svg",
                       R"(<svg viewBox="0 0 2 2"><rect width="1" height="2" fill="#fff"/></svg>)");
+        files.Replace(temporary.Folder() + "/art/whole.svg",
+                      R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#fff"/></svg>)");
     }
 
     void Show(DisplayList frame) { window.Surface().Show(std::move(frame)); }
@@ -198,6 +200,25 @@ TEST_F(CanvasTest, APictureTurnsSharpWhenItStopsGrowing) {
     const int painted = window.PaintedFrames();
     Show(frame);
     EXPECT_EQ(window.PaintedFrames(), painted);
+}
+
+TEST_F(CanvasTest, WhatShowsBesideOrThroughAPictureThatSpansTheWindowIsRepaintedUnderIt) {
+    // What lies under changes colour at every repaint, so any of it that is left out shows the one before.
+    // The first picture falls a pixel short of the right and bottom edges once its corner is rounded.
+    const std::pair<const char*, Rect> cases[] = {
+        {"whole", {0.4f, 0.4f, 99.3f, 99.3f}},
+        {"half", {-5, -5, 110, 110}},
+        {"whole", {-2, -2, 104, 104}},
+    };
+    for (const auto& [name, place] : cases) {
+        const auto picture = pictures.Load(name);
+        for (int step = 0; step < 4; ++step) {
+            const DisplayList frame{Box(WHOLE, step % 2 ? RED : BLUE), {PictureShape{picture, place}}};
+            window.Invalidate();
+            Show(frame);
+            EXPECT_EQ(DifferenceFromFresh(frame), 0) << name << " step " << step;
+        }
+    }
 }
 
 /// Ten by ten cells, of which those listed are covered in full.

@@ -15,7 +15,6 @@ using Direction = platform::Fill::Direction;
 constexpr int DITHER_SIDE = 4;
 constexpr float DITHER_ORDER[DITHER_SIDE][DITHER_SIDE] = {
     {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-constexpr int STRIP_BREADTH = 64 * DITHER_SIDE;
 
 QGradient Course(Direction direction) {
     if (direction == Direction::Outward) return QRadialGradient(0.5, 0.5, 0.5);
@@ -48,7 +47,7 @@ QBrush GradientBrush(const platform::Fill& fill) {
 }
 
 QSize GradientTileSize(const platform::Fill& fill, QSize box) {
-    if (fill.direction == Direction::Down) return {STRIP_BREADTH, box.height()};
+    // A tile as wide as the box is copied in one pass, where a strip would take one for each repeat.
     if (fill.direction == Direction::Right) return {box.width(), DITHER_SIDE};
     return box;
 }

@@ -11,7 +11,8 @@ namespace desktop {
 /// Stretches over whatever shape it fills, under any transform. Slow, and it shows bands on a large area.
 QBrush GradientBrush(const platform::Fill& fill);
 
-/// The size of a tile that, repeated, covers a box with the gradient: a strip, where the direction allows.
+/// The size of a tile that, repeated, covers a box with the gradient: a strip of rows, where
+/// the direction allows.
 QSize GradientTileSize(const platform::Fill& fill, QSize box);
 
 /// The gradient as pixels, dithered against banding.

@@ -22,23 +22,31 @@ platform::Rect SolidPart(const platform::Shape& shape) {
     return {};
 }
 
+bool IsUpright(const platform::Affine& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0 && transform.xAxis.x > 0 && transform.yAxis.y > 0;
+}
+
+/// Whether the command's clip, if it has one, lets it reach all of the area.
+bool ClipSpans(const platform::DrawCommand& command, const QRect& area) {
+    if (!command.clip) return true;
+    const platform::Rect inside = command.clip->rect.Grown(-command.clip->radius);
+    return !inside.IsEmpty() && SnapToPixels(ToQt(inside)).contains(area);
+}
+
 /// Whether the command's part reaches over all of the area, whatever it shows there.
 bool Covers(const platform::DrawCommand& command, const platform::Rect& part, const QRect& area) {
-    const platform::Affine& transform = command.transform;
-    if (transform.xAxis.y != 0 || transform.yAxis.x != 0 || transform.xAxis.x <= 0 || transform.yAxis.y <= 0)
-        return false;
-
-    const auto covers = [&](const platform::Rect& rect) {
-        return !rect.IsEmpty() && SnapToPixels(ToQt(rect)).contains(area);
-    };
-    if (command.clip && !covers(command.clip->rect.Grown(-command.clip->radius))) return false;
-    return covers(transform.Map(part));
+    if (!IsUpright(command.transform) || !ClipSpans(command, area)) return false;
+    const platform::Rect mapped = command.transform.Map(part);
+    return !mapped.IsEmpty() && SnapToPixels(ToQt(mapped)).contains(area);
 }
 
 /// Whether the command is sure to leave nothing of what was in the area.
-bool Hides(const platform::DrawCommand& command, const QRect& area) {
+bool Hides(const platform::DrawCommand& command, const QRect& area, const RasterCache& rasters) {
+    if (command.opacity < 1) return false;
+    if (const QRect opaque = OpaquePixels(command, rasters); !opaque.isEmpty())
+        return opaque.contains(area) && ClipSpans(command, area);
     const platform::Rect solid = SolidPart(command.shape);
-    return !solid.IsEmpty() && command.opacity >= 1 && Covers(command, solid, area);
+    return !solid.IsEmpty() && Covers(command, solid, area);
 }
 
 bool IsPlainVideo(const platform::DrawCommand& command) {
@@ -48,19 +56,21 @@ bool IsPlainVideo(const platform::DrawCommand& command) {
 }
 
 /// A plain, square colour over all of the area, which the video fills.
-bool IsVeilOver(const platform::DrawCommand& command, const platform::DrawCommand& video, const QRect& area) {
+bool IsVeilOver(const platform::DrawCommand& command, const platform::DrawCommand& video, const QRect& area,
+                const RasterCache& rasters) {
     const auto* box = std::get_if<platform::BoxShape>(&command.shape);
     const bool isPlain =
         box && !box->fill.fadeTo && box->radius <= 0 && (box->borderWidth <= 0 || box->border.a <= 0);
-    return isPlain && Covers(command, box->rect, area) && Hides(video, area);
+    return isPlain && Covers(command, box->rect, area) && Hides(video, area, rasters);
 }
 
 /// The commands that show in the area, back to front.
-std::vector<const platform::DrawCommand*> VisibleIn(const QRect& area, const platform::DisplayList& frame) {
+std::vector<const platform::DrawCommand*> VisibleIn(const QRect& area, const platform::DisplayList& frame,
+                                                    const RasterCache& rasters) {
     std::vector<const platform::DrawCommand*> visible;
     for (const platform::DrawCommand& command : frame) {
         if (!PixelBounds(command).intersects(area)) continue;
-        if (Hides(command, area)) visible.clear();
+        if (Hides(command, area, rasters)) visible.clear();
         visible.push_back(&command);
     }
     return visible;
@@ -100,9 +110,9 @@ bool ImageCanvas::Repair() {
 }
 
 void ImageCanvas::Paint(const QRect& area) {
-    const auto visible = VisibleIn(area, shown);
+    const auto visible = VisibleIn(area, shown, rasters);
     QPainter painter(&image);
-    if (visible.empty() || !Hides(*visible.front(), area)) painter.fillRect(area, Qt::black);
+    if (visible.empty() || !Hides(*visible.front(), area, rasters)) painter.fillRect(area, Qt::black);
 
     ShapePainter shapes(painter, rasters);
     std::optional<ClipScope> clip;
@@ -112,7 +122,7 @@ void ImageCanvas::Paint(const QRect& area) {
         // Mixing the shades over a video into its pixels spares a pass over the whole area for each.
         Veil veil;
         while (IsPlainVideo(command) && i + 1 < visible.size() &&
-               IsVeilOver(*visible[i + 1], command, area)) {
+               IsVeilOver(*visible[i + 1], command, area, rasters)) {
             const platform::DrawCommand& shade = *visible[++i];
             const platform::Color color = std::get<platform::BoxShape>(shade.shape).fill.color;
             veil.Add(color.WithAlpha(color.a * shade.opacity));

@@ -26,13 +26,23 @@ void RasterCache::BeginFrame() {
     masked.BeginFrame();
 }
 
-bool RasterCache::IsScaling(const QString& source, QSizeF size) {
-    if (!sizesThisFrame.contains(source, size)) sizesThisFrame.insert(source, size);
+qreal RasterCache::StepTo(const QString& source, QSizeF size) const {
     qreal step = INFINITY;
     for (const QSizeF before : sizesLastFrame.values(source)) {
         step = std::min(step, std::hypot(size.width() - before.width(), size.height() - before.height()));
     }
+    return step;
+}
+
+bool RasterCache::IsScaling(const QString& source, QSizeF size) {
+    if (!sizesThisFrame.contains(source, size)) sizesThisFrame.insert(source, size);
+    const qreal step = StepTo(source, size);
     return step > SAME_SIZE && step < GREATEST_STEP * std::hypot(size.width(), size.height());
+}
+
+bool RasterCache::IsOpaqueAtRest(const QString& source, QSizeF size, QSize pixels) const {
+    const QImage* known = rasters.object({source, pixels});
+    return known && !known->hasAlphaChannel() && StepTo(source, size) <= SAME_SIZE;
 }
 
 QImage RasterCache::Get(const QString& source, QSize size, const std::function<QImage()>& make) {

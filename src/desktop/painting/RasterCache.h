@@ -22,6 +22,10 @@ public:
     /// Notes that the source is drawn at this size, and tells whether it has only just grown or shrunk to it.
     bool IsScaling(const QString& source, QSizeF size);
 
+    /// Whether the source was drawn at this size in the frame before, so that it is no draft now, and its
+    /// raster of `pixels` is known to have no alpha.
+    bool IsOpaqueAtRest(const QString& source, QSizeF size, QSize pixels) const;
+
     /// Calls `make` only when it has no such raster.
     QImage Get(const QString& source, QSize size, const std::function<QImage()>& make);
     /// `plain`, hidden where the mask covers it.
@@ -30,6 +34,9 @@ public:
     }
 
 private:
+    /// How far the size lies from the nearest that the source had in the frame before.
+    qreal StepTo(const QString& source, QSizeF size) const;
+
     static constexpr qsizetype CAPACITY_IN_BYTES = 160 << 20;
 
     QCache<std::pair<QString, QSize>, QImage> rasters{CAPACITY_IN_BYTES};

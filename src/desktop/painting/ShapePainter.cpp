@@ -102,6 +102,20 @@ bool IsCircle(const platform::BoxShape& box) {
 
 }  // namespace
 
+QRect OpaquePixels(const platform::DrawCommand& command, const RasterCache& rasters) {
+    const auto* shape = std::get_if<platform::PictureShape>(&command.shape);
+    const auto* picture = shape ? dynamic_cast<const SvgPicture*>(shape->picture.get()) : nullptr;
+    const QTransform transform = ToQt(command.transform);
+    const bool isUpright =
+        transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+    if (!picture || shape->hiddenWhere || shape->tint.a < 1 || !isUpright) return {};
+    // Where and how large `Draw` lays its raster.
+    const QSizeF size(shape->rect.width * transform.m11(), shape->rect.height * transform.m22());
+    const QSize pixels = WholePixels(size);
+    if (!FitsARaster(size) || !rasters.IsOpaqueAtRest(picture->Path(), size, pixels)) return {};
+    return {transform.map(ToQt(shape->rect.Min())).toPoint(), pixels};
+}
+
 QRect SnapToPixels(const QRectF& rect) {
     const QPoint topLeft = rect.topLeft().toPoint();
     const QPoint extent = rect.bottomRight().toPoint() - topLeft;

@@ -12,6 +12,10 @@ namespace desktop {
 /// The nearest rectangle of whole pixels.
 QRect SnapToPixels(const QRectF& rect);
 
+/// The pixels that the command covers with a picture without alpha, upright and at rest; none when it paints
+/// anything else.
+QRect OpaquePixels(const platform::DrawCommand& command, const RasterCache& rasters);
+
 /// Paints one command, leaving its clip to the caller. Upright boxes and pictures are snapped to whole
 /// pixels.
 class ShapePainter {
