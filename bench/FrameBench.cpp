@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -30,39 +31,40 @@ void StepAndRepaint(rig::Rig& app) {
     app.Paint();
 }
 
-/// The screen on which `screens/<name>.journey` ends.
-void Screen(benchmark::State& state, const std::string& name) {
+/// Brings the app to the screen on which `screens/<name>.journey` ends, lets it settle, and measures it
+/// there.
+void OnScreen(benchmark::State& state, const std::string& name,
+              const std::function<void(rig::Rig&)>& measure) {
     const support::TemporaryFolder out;
     const journey::RunOptions options{.script = SCREENS_FOLDER "/" + name + ".journey",
                                       .outFolder = out.Folder()};
     try {
         journey::RunJourney(options, scenes::LaunchApp, [&](rig::Rig& app) {
             for (int i = 0; i < WARM_UP_FRAMES; ++i) StepAndRepaint(app);
-            for ([[maybe_unused]] auto turn : state) StepAndRepaint(app);
+            measure(app);
         });
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
 }
 
+/// A frame of the screen, painted whole.
+void Screen(benchmark::State& state, const std::string& name) {
+    OnScreen(state, name, [&](rig::Rig& app) {
+        for ([[maybe_unused]] auto turn : state) StepAndRepaint(app);
+    });
+}
+
 /// How many of its frames a screen on which nothing moves paints: none, once it has settled.
 void StillScreen(benchmark::State& state, const std::string& name) {
-    const support::TemporaryFolder out;
-    const journey::RunOptions options{.script = SCREENS_FOLDER "/" + name + ".journey",
-                                      .outFolder = out.Folder()};
-    try {
-        journey::RunJourney(options, scenes::LaunchApp, [&](rig::Rig& app) {
-            for (int i = 0; i < WARM_UP_FRAMES; ++i) StepAndRepaint(app);
-            const int before = app.device.window.PaintedFrames();
-            for ([[maybe_unused]] auto turn : state) {
-                app.Step();
-                app.Paint();
-            }
-            state.counters["painted_frames"] = app.device.window.PaintedFrames() - before;
-        });
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-    }
+    OnScreen(state, name, [&](rig::Rig& app) {
+        const int before = app.device.window.PaintedFrames();
+        for ([[maybe_unused]] auto turn : state) {
+            app.Step();
+            app.Paint();
+        }
+        state.counters["painted_frames"] = app.device.window.PaintedFrames() - before;
+    });
 }
 
 void Configure(benchmark::internal::Benchmark* frames) {
