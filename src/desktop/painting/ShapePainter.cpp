@@ -100,15 +100,18 @@ bool IsCircle(const platform::BoxShape& box) {
     return 2 * box.radius >= 0.99f * side && std::min(box.rect.width, box.rect.height) >= 0.99f * side;
 }
 
+/// Neither turned nor mirrored: a picture drawn under it can be laid on whole pixels.
+bool IsUpright(const QTransform& transform) {
+    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+}
+
 }  // namespace
 
 QRect OpaquePixels(const platform::DrawCommand& command, const RasterCache& rasters) {
     const auto* shape = std::get_if<platform::PictureShape>(&command.shape);
     const auto* picture = shape ? dynamic_cast<const SvgPicture*>(shape->picture.get()) : nullptr;
     const QTransform transform = ToQt(command.transform);
-    const bool isUpright =
-        transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-    if (!picture || shape->hiddenWhere || shape->tint.a < 1 || !isUpright) return {};
+    if (!picture || shape->hiddenWhere || shape->tint.a < 1 || !IsUpright(transform)) return {};
     // Where and how large `Draw` lays its raster.
     const QSizeF size(shape->rect.width * transform.m11(), shape->rect.height * transform.m22());
     const QSize pixels = WholePixels(size);
@@ -311,7 +314,7 @@ void ShapePainter::DrawCached(const QString& name, const QRectF& bounds,
 }
 
 bool ShapePainter::IsUpright() const {
-    return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+    return desktop::IsUpright(transform);
 }
 
 QSizeF ShapePainter::SizeInPixels(const platform::Rect& rect) const {
