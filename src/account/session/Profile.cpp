@@ -135,7 +135,8 @@ std::shared_ptr<PlayerData> Profile::GetPlayerData() const {
 Task Profile::StartAutoLoginCheck() {
     co_await CheckInternet();
     // A login that the user has begun meanwhile goes first.
-    if (tryLoginTask.IsRunning() || !LoadToken()) co_return OnTokenCheckDone.Raise();
+    if (tryLoginTask.IsRunning() || welcomeTask.IsRunning() || !LoadToken())
+        co_return OnTokenCheckDone.Raise();
     StopSigningIn();
     LogDebug("Starting login process");
     Restart(tokenValidationTask, TokenValidation(*this));
@@ -150,9 +151,14 @@ void Profile::Login(std::string email, std::string password) {
     Restart(tryLoginTask, TryLogin(*this, std::move(email), std::move(password)));
 }
 
+void Profile::Welcome() {
+    Restart(welcomeTask, WelcomeOnline(*this));
+}
+
 void Profile::StopSigningIn() {
     if (IsSigningIn()) LogDebug("Stopping login process");
     tryLoginTask.Stop();
+    welcomeTask.Stop();
     tokenValidationTask.Stop();
 }
 

@@ -97,8 +97,12 @@ public:
     Task StartAutoLoginCheck();
     /// With the texts of the login screen's fields.
     void Login(std::string email, std::string password);
-    /// A login or a token check is under way.
-    bool IsSigningIn() const { return tryLoginTask.IsRunning() || tokenValidationTask.IsRunning(); }
+    /// A login or a token check is under way, or the welcome that ends a login.
+    bool IsSigningIn() const {
+        return tryLoginTask.IsRunning() || tokenValidationTask.IsRunning() || welcomeTask.IsRunning();
+    }
+    /// For a login that has just succeeded. Its time limit ends with it.
+    void Welcome();
     void LogOut();
     /// The logout that follows the account's deletion. It also removes the user's folder.
     Task DoSubtleLogout();
@@ -141,7 +145,9 @@ private:
 
     std::string url;
     BuildVersion versions;
+    /// Under the login's time limit.
     TaskSlot tryLoginTask;
+    TaskSlot welcomeTask;
     TaskSlot tokenValidationTask;
     TaskSlot logoutTask;
     TaskSlot deleteAccountTask;

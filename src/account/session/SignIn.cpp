@@ -56,12 +56,6 @@ Task Welcome(Profile& profile) {
     co_await Seconds(0.7f);
 }
 
-Task WelcomeOnline(Profile& profile) {
-    co_await Welcome(profile);
-    co_await profile.CheckInternet();
-    if (profile.connectionStatus != Profile::ConnectionStatus::GOOD) profile.OnLoginOffline.Raise();
-}
-
 Task ReportLostToken(Profile& profile) {
     const int reach = co_await Probe::instance->PingServer();
     if (reach == Probe::UNREACHABLE) ShowNotice("Popup_NoInternet");
@@ -103,6 +97,12 @@ Task RestoreOnline(Profile& profile) {
 
 }  // namespace
 
+Task WelcomeOnline(Profile& profile) {
+    co_await Welcome(profile);
+    co_await profile.CheckInternet();
+    if (profile.connectionStatus != Profile::ConnectionStatus::GOOD) profile.OnLoginOffline.Raise();
+}
+
 Task TryLogin(Profile& profile, std::string email, std::string password) {
     if (!formats::Contains(email, "@") || password.empty()) co_return ShowNotice("Popup_InvalidEmailPass");
     int reach = co_await Probe::instance->PingServer();
@@ -127,7 +127,7 @@ Task TryLogin(Profile& profile, std::string email, std::string password) {
     profile.isLoggedIn = true;
     profile.SaveToken();
     SaveLoadManager::Save();
-    co_await WelcomeOnline(profile);
+    profile.Welcome();
 }
 
 void ShowLoginTimeOut() {

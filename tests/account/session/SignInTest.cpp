@@ -83,6 +83,18 @@ TEST_F(Login, EveryRefusalEndsWithANoticeThatCanBeClosedOrNone) {
     SignIn(stage);
 }
 
+TEST_F(Login, ItsTimeLimitEndsOnceTheUserIsIn) {
+    profile->Login(EMAIL, PASSWORD);
+    for (int frame = 0; frame < 1000 && events.empty(); ++frame) stage.Step();
+    ASSERT_THAT(events, ElementsAre("success"));
+    // The check after the welcome is slow, and finds the server too busy.
+    network.troubles = {{.pathPiece = API_PING, .delaySeconds = 4}};
+    server.AnswerWith(API_PING, 504, "", 1);
+    stage.Run(8s);
+    EXPECT_THAT(events, ElementsAre("success", "main", "offline"));
+    EXPECT_EQ(Notice(), "");
+}
+
 TEST_F(Login, OutlivesThePanelOfItsScene) {
     network.latency = 1;
     profile->Login(EMAIL, PASSWORD);
