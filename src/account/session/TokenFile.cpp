@@ -71,11 +71,16 @@ bool TokenFile::Save(const UserInfo& session) {
 std::optional<UserInfo> TokenFile::Load() {
     std::optional<UserInfo> session = ReadFile();
     if (!session) return std::nullopt;
-    if (session->accessToken.empty()) {
-        session->accessToken =
-            Try("read the token", [] { return Device().secrets.Read(TOKEN_ENTRY).value_or(""); });
-    } else {
+    if (!session->accessToken.empty()) {
         Try("move the token to protected storage", [&] { Write(*session); });
+        return session;
+    }
+    session->accessToken =
+        Try("read the token", [] { return Device().secrets.Read(TOKEN_ENTRY).value_or(""); });
+    // Without its token the session cannot be checked, and it is no proof that the token has gone bad.
+    if (session->accessToken.empty()) {
+        LogWarning("The session's token cannot be read; the session is left for later");
+        return std::nullopt;
     }
     return session;
 }

@@ -13,8 +13,8 @@ public:
     static bool Exists();
     /// Creates the data folder when it is missing. False when the session could not be stored.
     static bool Save(const UserInfo& session);
-    /// Nothing when the file is missing or unreadable. A token found inside the file moves to protected
-    /// storage.
+    /// Nothing when the file is missing or unreadable, or when its token cannot be read: such a session stays
+    /// stored, for a later launch. A token found inside the file moves to protected storage.
     static std::optional<UserInfo> Load();
     /// The file and the token.
     static void Delete();

@@ -157,6 +157,25 @@ TEST_F(TokenCheck, ARejectedTokenEndsTheSessionButNoRecord) {
     EXPECT_EQ(server.SessionCount(EMAIL), 1);
 }
 
+TEST_F(TokenCheck, ATokenThatCannotBeReadNowIsNotTakenForABadOne) {
+    SignIn(stage);
+    const std::string sealed = stage.device.files.DataFolder() + "/secrets/accessToken.sealed";
+    ASSERT_TRUE(stage.device.files.Move(sealed, sealed + ".aside"));
+    stage.device.files.CreateFolder(sealed);  // Read as a file, it fails.
+    Relaunch();
+    CheckToken();
+    EXPECT_THAT(events, ElementsAre("checked"));
+    EXPECT_FALSE(profile->isLoggedIn);
+    EXPECT_EQ(network.Count("GET", API_USERINFO), 1);
+
+    stage.device.files.DeleteFolder(sealed);
+    ASSERT_TRUE(stage.device.files.Move(sealed + ".aside", sealed));
+    Relaunch();
+    CheckToken();
+    EXPECT_THAT(events, ElementsAre("checked", "success", "main"));
+    EXPECT_TRUE(profile->isLoggedIn);
+}
+
 using Logout = ProfileTest;
 
 TEST_F(Logout, EndsSessionAndLinkWhateverTheServerSaysAndKeepsTheFolder) {
