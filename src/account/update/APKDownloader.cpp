@@ -24,12 +24,15 @@ std::string PackageFolder() {
     return Device().files.DataFolder() + "/data";
 }
 
-void SavePackage(const std::string& apkPath, std::string_view bytes) {
+/// False when it could not be written, and what stands at that path is some other file.
+bool SavePackage(const std::string& apkPath, std::string_view bytes) {
     try {
         Device().files.CreateFolder(PackageFolder());
         Device().files.Replace(apkPath, bytes);
+        return true;
     } catch (const platform::FileError&) {
         LogWarning("Failed To Save Data to: {}", apkPath);
+        return false;
     }
 }
 
@@ -121,10 +124,9 @@ Task APKDownloader::Download(std::string link, std::string apkPath) {
     apkDownloadingPopup->SetActive(false);
 
     const platform::HttpResponse& response = exchange->Response();
-    fullyDownloaded = response.Succeeded();
-    if (!fullyDownloaded) co_return;
+    if (!response.Succeeded()) co_return;
     LogDebug("Done downloading. Size: {}", response.body.size());
-    SavePackage(apkPath, response.body);
+    fullyDownloaded = SavePackage(apkPath, response.body);
 }
 
 TaskOf<bool> APKDownloader::OfferInstall(std::string apkPath) {

@@ -169,6 +169,20 @@ TEST(APKDownloader, GivesUpAfterFiveFailuresOfAnyKind) {
     }
 }
 
+TEST(APKDownloader, APackageThatCannotBeSavedIsAFailedDownloadThatNoEarlierFileStandsIn) {
+    Start start;
+    start.LaunchInChina("genuine.apk");
+    const std::string earlier = start.device.files.AppFolder() + "/packages/genuine.apk";
+    start.device.files.CreateFolder(start.device.files.DataFolder() + "/data");
+    start.device.files.Replace(start.PackageFile(), start.device.files.Read(earlier));
+    start.device.storage.failsWrites = true;
+    start.Choose(start.popUp.okButton);
+
+    EXPECT_EQ(start.Downloads(), 5);
+    EXPECT_EQ(start.Shown(), FORCED);
+    EXPECT_TRUE(start.device.phone.installer.offered.empty());
+}
+
 TEST(APKDownloader, LosingTheNetworkLeadsBackToTheQuestion) {
     Start start;
     start.LaunchInChina("genuine.apk");
