@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include "platform/Files.h"
+
 namespace formats {
 namespace {
 
@@ -22,13 +24,34 @@ using File = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
     throw FormatError(fmt::format("Zip {}: {}", subject, reason));
 }
 
+/// libzip's system errors are the disk's, not the archive's: the same bytes may read well another time.
+[[noreturn]] void Fail(std::string_view subject, zip_error_t* error) {
+    const std::string message = fmt::format("Zip {}: {}", subject, zip_error_strerror(error));
+    if (zip_error_system_type(error) == ZIP_ET_SYS) throw platform::FileError(message);
+    throw FormatError(message);
+}
+
 [[noreturn]] void FailEntry(const std::string& name, std::string_view reason) {
     Fail("entry " + name, reason);
 }
 
-std::string ErrorOf(const Source& source) {
-    return zip_error_strerror(zip_source_error(source.get()));
+[[noreturn]] void FailEntry(const std::string& name, zip_error_t* error) {
+    Fail("entry " + name, error);
 }
+
+zip_error_t* ErrorOf(const Source& source) {
+    return zip_source_error(source.get());
+}
+
+/// An error of libzip's that the caller fills in.
+struct OwnError {
+    OwnError() { zip_error_init(&error); }
+    OwnError(const OwnError&) = delete;
+    OwnError& operator=(const OwnError&) = delete;
+    ~OwnError() { zip_error_fini(&error); }
+
+    zip_error_t error;
+};
 
 Source SourceOf(std::string_view bytes) {
     Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
@@ -37,12 +60,9 @@ Source SourceOf(std::string_view bytes) {
 }
 
 Archive Open(const Source& source, int flags) {
-    zip_error_t error;
-    zip_error_init(&error);
-    Archive archive(zip_open_from_source(source.get(), flags, &error), zip_discard);
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    if (!archive) Fail("archive", reason);
+    OwnError failure;
+    Archive archive(zip_open_from_source(source.get(), flags, &failure.error), zip_discard);
+    if (!archive) Fail("archive", &failure.error);
     zip_source_keep(source.get());  // The archive has taken over one reference.
     return archive;
 }
@@ -58,7 +78,7 @@ zip_uint16_t MethodOf(ZipEncryption encryption) {
 
 void Add(zip_t* archive, const ZipEntry& entry, const ZipOptions& options) {
     const auto check = [&](zip_int64_t result) {
-        if (result < 0) FailEntry(entry.name, zip_strerror(archive));
+        if (result < 0) FailEntry(entry.name, zip_get_error(archive));
     };
     const Source source = SourceOf(entry.bytes);
     const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
@@ -99,7 +119,7 @@ bool OmitsChecksum(const zip_stat_t& entry) {
 /// Decrypts without inflating, which could stop short of the authentication code.
 void Authenticate(zip_t* archive, const zip_stat_t& entry) {
     const Source source(zip_source_zip(archive, archive, entry.index, 0, 0, -1), zip_source_free);
-    if (!source) FailEntry(entry.name, zip_strerror(archive));
+    if (!source) FailEntry(entry.name, zip_get_error(archive));
     if (zip_source_open(source.get()) != 0) FailEntry(entry.name, ErrorOf(source));
 
     Buffer buffer;
@@ -117,7 +137,7 @@ void Authenticate(zip_t* archive, const zip_stat_t& entry) {
 /// Reads until libzip reports the end, because that is when it compares the checksum.
 std::string Unpack(zip_t* archive, const zip_stat_t& entry) {
     const File file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
-    if (!file) FailEntry(entry.name, zip_strerror(archive));
+    if (!file) FailEntry(entry.name, zip_get_error(archive));
 
     std::string bytes;
     Buffer buffer;
@@ -125,7 +145,7 @@ std::string Unpack(zip_t* archive, const zip_stat_t& entry) {
         if (count < 0) {
             if (OmitsChecksum(entry) && zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC)
                 break;
-            FailEntry(entry.name, zip_file_strerror(file.get()));
+            FailEntry(entry.name, zip_file_get_error(file.get()));
         }
         if (bytes.size() + count > entry.size) FailEntry(entry.name, "Larger than it claims to be");
         bytes.append(buffer.data(), count);
@@ -141,7 +161,7 @@ std::string WriteZip(const std::vector<ZipEntry>& entries, const ZipOptions& opt
     const Source output = SourceOf({});
     Archive archive = Open(output, ZIP_TRUNCATE);
     for (const ZipEntry& entry : entries) Add(archive.get(), entry, options);
-    if (zip_close(archive.get()) != 0) Fail("archive", zip_strerror(archive.get()));
+    if (zip_close(archive.get()) != 0) Fail("archive", zip_get_error(archive.get()));
     archive.release();  // Closing has freed it.
     return BytesOf(output);
 }
@@ -152,8 +172,9 @@ ZipReader::ZipReader(std::string_view bytes, const std::string& password)
 }
 
 ZipReader ZipReader::OfFile(const std::string& path) {
-    const Source source(zip_source_file_create(path.c_str(), 0, -1, nullptr), zip_source_free);
-    if (!source) Fail("archive", "Cannot read " + path);
+    OwnError failure;
+    const Source source(zip_source_file_create(path.c_str(), 0, -1, &failure.error), zip_source_free);
+    if (!source) Fail("archive " + path, &failure.error);
     return ZipReader(Open(source, ZIP_RDONLY));
 }
 
@@ -161,7 +182,7 @@ std::vector<std::string> ZipReader::Names() const {
     std::vector<std::string> names;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
         const char* name = zip_get_name(archive.get(), index, 0);
-        if (!name) Fail("archive", zip_strerror(archive.get()));
+        if (!name) Fail("archive", zip_get_error(archive.get()));
         names.emplace_back(name);
     }
     return names;
@@ -169,7 +190,7 @@ std::vector<std::string> ZipReader::Names() const {
 
 std::string ZipReader::Read(const std::string& name, std::size_t sizeLimit) const {
     zip_stat_t entry;
-    if (zip_stat(archive.get(), name.c_str(), 0, &entry) != 0) FailEntry(name, zip_strerror(archive.get()));
+    if (zip_stat(archive.get(), name.c_str(), 0, &entry) != 0) FailEntry(name, zip_get_error(archive.get()));
     if (entry.size > sizeLimit) FailEntry(name, fmt::format("Larger than {} bytes", sizeLimit));
     if (UsesAes(entry)) Authenticate(archive.get(), entry);
     return Unpack(archive.get(), entry);

@@ -38,7 +38,8 @@ class ZipReader {
 public:
     /// The bytes are not copied, and must outlive the reader.
     explicit ZipReader(std::string_view bytes, const std::string& password = {});
-    /// Reads from the disk only what it is asked for.
+    /// Reads from the disk only what it is asked for. Where the disk fails, here or later, it throws
+    /// `platform::FileError` rather than `FormatError`.
     static ZipReader OfFile(const std::string& path);
 
     /// In the archive's order. They are outside input: never make a path of one unchecked.

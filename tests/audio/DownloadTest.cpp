@@ -135,6 +135,30 @@ TEST_F(Download, ADamagedCachedBundleIsEvictedAndFetchedAnew) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Download, ACachedBundleThatCannotBeReadForNowStaysForAnotherTry) {
+    LaunchAndAccept();
+    const std::vector<std::string> cached = Cached();
+    ASSERT_THAT(cached, SizeIs(1));
+    // A folder in the bundle's place fails every read, as a disk does that cannot give the file for now.
+    const std::string bundle = Folder() + cached[0];
+    Device().files.Move(bundle, bundle + ".aside");
+    Device().files.CreateFolder(bundle);
+    Relaunch();
+    Build();
+    loader->DownloadAudioFiles();
+    Run(1.5s);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(popUp->ShowCount(), 0);
+    EXPECT_TRUE(Device().files.Exists(bundle + ".aside"));
+
+    Device().files.DeleteFolder(bundle);
+    Device().files.Move(bundle + ".aside", bundle);
+    loader->DownloadAudioFiles();
+    Run(1s);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Cached(), cached);
+}
+
 TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {
     LaunchAndAccept();
     const std::vector<std::string> loaded = Cached();

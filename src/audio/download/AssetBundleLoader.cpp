@@ -92,7 +92,8 @@ Task AssetBundleLoader::DownloadAudioFilesTask() {
 
     if (BundleCache::IsCached(Key()) && !(attemptedDownload && interrupted)) {
         co_await LoadFromCache();
-        if (filesDownloaded) co_return;
+        // Only a damaged bundle is gone: one that could not be read is tried again, not downloaded again.
+        if (filesDownloaded || BundleCache::IsCached(Key())) co_return;
     }
     if (alreadyAsked) co_return RestartDownload();
     co_await AskToDownload();

@@ -100,6 +100,9 @@ TaskOf<Clips> Load(BundleKey key) {
     const std::string path = PathOf(key);
     try {
         co_return co_await OpenClips(path);
+    } catch (const platform::FileError& error) {
+        LogWarning("Cannot read the cached bundle of {} for now: {}", key.address, error.what());
+        co_return Clips();
     } catch (const std::runtime_error& error) {
         LogWarning("Evicted the cached bundle of {}: {}", key.address, error.what());
     }

@@ -28,7 +28,7 @@ namespace BundleCache {
 constexpr std::size_t LARGEST_BUNDLE = 128 << 20;
 
 bool IsCached(const BundleKey& key);
-/// Evicts a bundle that turns out to be damaged.
+/// Evicts a bundle that turns out to be damaged. One that the disk fails to give stays for another try.
 engine::TaskOf<Clips> Load(BundleKey key);
 /// Checks and keeps the body of a finished download, which it lets go of before it opens the clips.
 engine::TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> download);
