@@ -114,7 +114,7 @@ struct Tracker : testing::Test {
 
     std::shared_ptr<ClassicExerciseRecord> End() {
         auto record = ClassicRecord(1);
-        tracker.isWithKelvirunePost = link.IsLinkReady();
+        tracker.CompleteSession();
         tracker.EndExerciseEvent(record);
         return record;
     }

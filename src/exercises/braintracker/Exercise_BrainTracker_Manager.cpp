@@ -107,7 +107,7 @@ void Exercise_BrainTracker_Manager::StopExercise() {
     BKV_Manager::instance->SetReceiveEEG(false);
     isRecording = false;
     exerciseUpdateTask.Stop();
-    ExerciseTracker::instance->isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
+    ExerciseTracker::instance->CompleteSession();
     ChangeSceneState(SCENESTATE::MOOD_SURVEY_POST);
 }
 

@@ -13,7 +13,6 @@
 #include "exercises/session/ExerciseTracker.h"
 #include "exercises/summary/SummaryPanel.h"
 #include "foundation/localisation/TextHandler.h"
-#include "headset/link/BKV_Manager.h"
 #include "headset/pairing/KelviruneConnectionManager.h"
 
 namespace exercises {
@@ -174,7 +173,7 @@ void BreathingExerciseController::exerciseOver() {
     exerciseMenu->SetActive(false);
     breathingExercisePanel->SetActive(false);
     moodSurvey->backable = false;
-    ExerciseTracker::instance->isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
+    ExerciseTracker::instance->CompleteSession();
     Start(FinishExercise());
 }
 

@@ -1,5 +1,7 @@
 #include "exercises/session/ExerciseTracker.h"
 
+#include <utility>
+
 #include "account/session/Profile.h"
 #include "account/store/SaveLoadManager.h"
 #include "engine/scene/Singleton.h"
@@ -29,6 +31,19 @@ void ExerciseTracker::OnCreate() {
     KeepFirstCopy(instance, *this);
 }
 
+void ExerciseTracker::OnEnable() {
+    Scenes().activeSceneChanged.Add(*this, &ExerciseTracker::LeftScene);
+}
+
+void ExerciseTracker::OnDisable() {
+    Scenes().activeSceneChanged.Remove(*this);
+}
+
+void ExerciseTracker::LeftScene() {
+    if (!std::exchange(isRecordDue, false)) return;
+    LogError("A finished {} session was left without its record", method);
+}
+
 void ExerciseTracker::StartExerciseEvent(std::string exerciseMethod, std::string exerciseMode, int number) {
     startTime = TimeStamp();
     method = std::move(exerciseMethod);
@@ -38,9 +53,16 @@ void ExerciseTracker::StartExerciseEvent(std::string exerciseMethod, std::string
     kelviruneMCUID.clear();
     isWithKelvirune = BKV_Manager::instance->IsLinkReady();
     if (isWithKelvirune) ReadHeadsetIdentity();
+    isRecordDue = false;
+}
+
+void ExerciseTracker::CompleteSession() {
+    isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
+    isRecordDue = true;
 }
 
 void ExerciseTracker::EndExerciseEvent(std::shared_ptr<ExerciseRecord> record) {
+    isRecordDue = false;
     endTime = TimeStamp();
     if (isWithKelvirunePost) ReadHeadsetIdentity();
     Stamp(*record);

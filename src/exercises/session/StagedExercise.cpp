@@ -123,7 +123,7 @@ void StagedExercise::MoodSurveyBack() {
 void StagedExercise::LeaveSession() {
     StopStoringBrainValues();
     if (!Player().HasRunItsTime()) return ReturnToMainMenu();
-    ExerciseTracker::instance->isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
+    ExerciseTracker::instance->CompleteSession();
     ChangeSceneState(SCENESTATE::MOOD_SURVEY_POST);
 }
 
