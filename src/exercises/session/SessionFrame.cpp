@@ -46,6 +46,8 @@ void ReportLostHeadset(bool isInSession, Action onOk) {
     LogDebug("Connection Broken");
     // The session's overlay raises its own banner.
     if (isInSession) return;
+    // A finished session keeps its scene until its record is handed over, so the pop-up only tells.
+    if (ExerciseTracker::instance->IsRecordDue()) onOk = {};
     PopUpPanel::instance->ShowPopUp(PopUpPanel::OneButton{
         .message = Localized("Popup_KelviruneDisconnected") + " " + Localized("PopUp_GoBackToKelvirunePanel"),
         .okCallback = std::move(onOk),

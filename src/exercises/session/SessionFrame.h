@@ -68,7 +68,7 @@ std::optional<Stage> AnswerSurvey(Stage stage, const MoodSurvey& survey, int& pr
 void HandOver(const FinishedSession& session, SummaryPanel& summary);
 
 /// A session goes on, under the blinking banner of its overlay. At any other time a pop-up tells the user,
-/// and `onOk` follows.
+/// and `onOk` follows, unless a finished session still waits for its record to be handed over.
 void ReportLostHeadset(bool isInSession, Action onOk = {});
 
 /// While it lives, the app-wide pop-up about a lost headband stays away, for `ReportLostHeadset` to speak
