@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <regex>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -16,6 +17,8 @@ namespace {
 
 /// The line that the tracker writes as it hands a record over to be stored and sent.
 const std::regex HANDED_OVER(R"(Finished .* from (\S+) to (\S+), )");
+/// What the tracker logs when a session that had run its time is left before its record was made.
+constexpr std::string_view DROPPED = "session was left without its record";
 
 template <class Records>
 void CountRecords(const Records& records, std::map<std::pair<std::string, std::string>, int>& counts) {
@@ -32,6 +35,7 @@ int Ledger::ReadLog(const std::string& logFile) {
     while (std::getline(log, line)) {
         if (log.eof()) break;  // A line still being written is read whole next time.
         logRead += line.size() + 1;
+        if (line.find(DROPPED) != line.npos) ++dropped;
         std::smatch match;
         if (line.find("Finished ") == line.npos || !std::regex_search(line, match, HANDED_OVER)) continue;
         sessions.try_emplace({match[1], match[2]});
@@ -61,6 +65,8 @@ Complaint Ledger::Audit(Journey& journey) const {
     const std::map<Key, int> server = OnServer(journey);
 
     std::vector<std::string> faults;
+    if (dropped > 0)
+        faults.push_back(fmt::format("{} finished sessions were left without their records", dropped));
     const auto judge = [&](const char* where, const std::map<Key, int>& counts, bool mayBeMissing,
                            const Key& key) {
         const auto found = counts.find(key);

@@ -13,7 +13,8 @@ class Journey;
 namespace journey::wander {
 
 /// Keeps count of the sessions that the app has finished, as its tracker hands them over, and judges at the
-/// end whether each is on the server once and in the local history once.
+/// end whether each is on the server once and in the local history once, and whether any was left before the
+/// tracker had its record.
 class Ledger {
 public:
     /// The account whose sessions are counted.
@@ -45,6 +46,7 @@ private:
 
     std::string email;
     std::map<Key, Session> sessions;
+    int dropped = 0;
     std::size_t logRead = 0;
 };
 
