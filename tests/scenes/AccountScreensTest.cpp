@@ -130,6 +130,24 @@ TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
     EXPECT_FALSE(Shows(Switcher().connectToKelviruneQuestion)) << "It comes once a launch";
 }
 
+TEST_F(AccountScreens, AnAnswerWhileTheHeadbandQuestionAppearsClosesItOnceItHasAppeared) {
+    ReturnSignedIn();
+    Run(1s);
+    ActivityTutorial::instance->HideTutorial();
+    Profile::instance->GetPlayerData()->exerciseRecord.push_back(std::make_shared<ClassicExerciseRecord>());
+    const Ref<UIObject> question = Switcher().connectToKelviruneQuestion;
+    for (const char* answer : {"Later", "Connect"}) {
+        SCOPED_TRACE(answer);
+        Switcher().KelviruneOrTutorialPopup();
+        Run(0.6s);
+        ASSERT_TRUE(question->IsTransitioning());
+        Tap(*question->Owner().FindByName(answer));
+        Run(1s);
+        EXPECT_FALSE(Shows(question));
+    }
+    EXPECT_EQ(Switcher().bottomButtons->GetCurrentPanel(), 2);
+}
+
 TEST_F(AccountScreens, TheLoginAfterALogoutOpensTheFirstTabWhicheverWasLeft) {
     ReturnSignedIn();
     Run(1s);

@@ -30,6 +30,12 @@ void UIObject::OnEnable() {
     if (!std::exchange(activatedThroughOwnFunction, false)) Begin(Direction::Show);
 }
 
+void UIObject::OnDisable() {
+    isTransitioning = false;
+    // The show that a hide waited for is cut short: the panel stays away when its parent comes back.
+    if (std::exchange(hideAfterShow, false)) DisableObject();
+}
+
 void UIObject::SetActive(bool active) {
     active ? Show() : Hide();
 }
@@ -39,6 +45,7 @@ void UIObject::SetActiveOnClick(bool active) {
 }
 
 void UIObject::Show() {
+    hideAfterShow = false;
     if (Owner().IsActive() && !transitionTask.IsRunning()) return;
 
     activatedThroughOwnFunction = true;
@@ -52,7 +59,12 @@ void UIObject::Show() {
 }
 
 void UIObject::Hide() {
-    if (isTransitioning || !Owner().IsActive()) return;
+    if (!Owner().IsActive()) return;
+    if (isTransitioning) {
+        // Its buttons take taps while it comes in, and a panel that one of them closes must not stay.
+        if (direction == Direction::Show) hideAfterShow = true;
+        return;
+    }
     // Hidden in the very activation that brought it, it has not been seen.
     if (!IsRunning()) return DisableObject();
 
@@ -77,6 +89,7 @@ Task UIObject::PlayShow() {
     }
     Pose(onEnableTransition, 1);
     Finish(functionToCallOnEnableTransitionFinish);
+    if (std::exchange(hideAfterShow, false)) Hide();
 }
 
 Task UIObject::PlayHide() {

@@ -34,7 +34,8 @@ public:
     Event<> functionToCallOnEnableTransitionFinish;
     Event<> functionToCallOnDisableTransitionFinish;
 
-    /// A show starts over when it meets a running transition. A hide is dropped while `IsTransitioning`.
+    /// A show starts over when it meets a running transition. A hide that meets a show started here waits
+    /// for that show to end, unless a show comes first; a panel whose show is cut short then stays hidden.
     void SetActive(bool active);
     /// For buttons: does nothing while several fingers are down.
     void SetActiveOnClick(bool active);
@@ -52,7 +53,7 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { isTransitioning = false; }
+    void OnDisable() override;
 
     void Show();
     void Hide();
@@ -75,6 +76,7 @@ private:
     bool hasStartedPlayingCustomAnim = false;
     bool activatedThroughOwnFunction = false;
     bool isTransitioning = false;
+    bool hideAfterShow = false;
 };
 
 }  // namespace foundation

@@ -105,19 +105,51 @@ TEST_F(Panels, OnlyAFadeFollowsACurveThatOvershoots) {
     EXPECT_EQ(panel.Transform().Scale().x, 1);
 }
 
-TEST_F(Panels, AHideIsDroppedDuringItsOwnShowButNotDuringAPlainActivation) {
+TEST_F(Panels, AHideDuringItsOwnShowWaitsForItsEndButNotDuringAPlainActivation) {
     UIObject& panel = AddPanel();
     panel.SetActive(true);
-    Settle(panel, false);
-    EXPECT_TRUE(panel.Owner().IsActive());
-    Settle(panel, true);
+    stage.Run(0.1s);
+    panel.SetActive(false);
+    stage.Run(0.2s);
+    EXPECT_GT(AlphaOf(panel), 0.6f) << "The show goes on";
+    stage.Run(0.15s);
     EXPECT_EQ(shows, 1);
+    EXPECT_LT(AlphaOf(panel), 1);
+    stage.Run(0.5s);
+    EXPECT_FALSE(panel.Owner().IsActive());
+    EXPECT_EQ(hides, 1);
 
-    panel.DisableObject();
     panel.Owner().SetActive(true);
     EXPECT_EQ(AlphaOf(panel), 0);
     Settle(panel, false);
     EXPECT_FALSE(panel.Owner().IsActive());
+}
+
+TEST_F(Panels, AHideThatWaitsForTheShowYieldsToALaterShowAndTakesWhenTheShowIsCutShort) {
+    Object& page = stage.Canvas().AddChild("Page");
+    UIObject& panel = AddPanel({FADE}, {FADE}, &page);
+    panel.SetActive(true);
+    panel.SetActive(false);
+    stage.Run(0.1s);
+    panel.SetActive(true);
+    stage.Run(1s);
+    EXPECT_TRUE(panel.Owner().IsActive());
+
+    Settle(panel, false);
+    panel.SetActive(true);
+    panel.SetActive(false);
+    page.SetActive(false);
+    page.SetActive(true);
+    stage.Run(1s);
+    EXPECT_FALSE(panel.Owner().IsActive());
+
+    panel.SetActive(true);
+    panel.SetActive(false);
+    panel.DisableObject();
+    panel.Owner().SetActive(true);
+    stage.Run(1s);
+    EXPECT_TRUE(panel.Owner().IsActive());
+    EXPECT_EQ(hides, 1);
 }
 
 TEST_F(Panels, AShowDuringAHideStartsOverAndSparesTheNextPlainActivation) {
