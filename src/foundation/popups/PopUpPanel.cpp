@@ -86,14 +86,13 @@ void PopUpPanel::ShowPopUp(const YesNo& form) {
 }
 
 void PopUpPanel::HidePopUp() {
-    if (GetPopupStatus()) Restart(hideTask, HideOnceSettled());
+    panel->SetActive(false);
     for (const Ref<Button>& button : {yesButton, noButton, okButton, urlButton}) button->onClick.Clear();
     RestoreMessageBox();
 }
 
 void PopUpPanel::Open(std::string text) {
     ++showCount;
-    hideTask.Stop();
     popUpImage->Owner().SetActive(false);
     oneButtonOptions->SetActive(false);
     twoButtonOptions->SetActive(false);
@@ -125,11 +124,6 @@ void PopUpPanel::GrowMessageBox(int extraHeight) {
 void PopUpPanel::RestoreMessageBox() {
     if (!std::exchange(textHeightChanged, false)) return;
     SetMinHeight(popUpText->Owner().Get<LayoutElement>(), previousHeight);
-}
-
-Task PopUpPanel::HideOnceSettled() {
-    co_await Until([this] { return !panel->IsTransitioning(); });
-    panel->SetActive(false);
 }
 
 Task PopUpPanel::HideAfter(float seconds) {

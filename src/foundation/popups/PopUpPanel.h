@@ -113,10 +113,8 @@ private:
     void GrowMessageBox(int extraHeight);
     void RestoreMessageBox();
 
-    Task HideOnceSettled();
     Task HideAfter(float seconds);
 
-    TaskSlot hideTask;
     int showCount = 0;
     bool textHeightChanged = false;
     int previousHeight = 0;
