@@ -20,7 +20,7 @@ void MainMenuBottomButtons::SwitchPanel(int index) {
 
     SetSwitching(true);
     for (const auto& panel : bottomButtonPanels) panel->SetActive(false);
-    currentPanel = arrivingPanel = index;
+    currentPanel = index;
     wanted.SetActive(true);
     SetHelpersStatus(index);
 }
@@ -32,10 +32,6 @@ void MainMenuBottomButtons::SetHelpersStatus(int index) {
 // It watches the panels rather than their events, because a show that is cut short raises none.
 void MainMenuBottomButtons::OnFrame() {
     if (!isSwitching) return;
-    // A panel that was still coming in at the switch has dropped its hide.
-    for (int i = 0; i < std::ssize(bottomButtonPanels); ++i) {
-        if (i != arrivingPanel) HidePanel(i);
-    }
     const auto isMoving = [](const Ref<UIObject>& panel) { return panel->IsTransitioning(); };
     SetSwitching(std::ranges::any_of(bottomButtonPanels, isMoving));
 }

@@ -35,8 +35,6 @@ private:
     void SetSwitching(bool switching);
 
     int currentPanel = 0;
-    /// Where the last switch leads. Unlike `currentPanel`, `Initialize` leaves it alone.
-    int arrivingPanel = 0;
     bool isSwitching = false;
 };
 
