@@ -64,9 +64,8 @@ OwnLossReports::~OwnLossReports() {
 }
 
 void SetPageShown(Object& page, bool shown) {
-    if (!shown) return page.Get<UIObject>().SetActive(false);
-    page.SetActive(false);
-    page.SetActive(true);
+    if (shown) page.SetActive(false);
+    page.Get<UIObject>().SetActive(shown);
 }
 
 void ReturnToMainMenu() {

@@ -83,8 +83,8 @@ private:
     bool wasSilenced;
 };
 
-/// Shows a page with its `UIObject`'s transition, or hides it. A page is shown afresh, and past its
-/// `UIObject`, which would otherwise refuse a hide that comes while it is still coming in.
+/// Shows a page with its `UIObject`'s transition, or hides it. A page is shown afresh, its parts started
+/// over, even when it was still up or on its way out.
 void SetPageShown(Object& page, bool shown);
 
 void ReturnToMainMenu();
