@@ -150,6 +150,20 @@ TEST_F(Tracker, RecordsAHeadbandThatWasReadyAtEitherEnd) {
     }
 }
 
+TEST_F(Tracker, AHeadbandThatComesDuringTheSessionAndGoesInTheLastSurveyIsStillRecorded) {
+    tracker.StartExerciseEvent("Listen", "Listen1_Title", 1);
+    SetHeadset(true);
+    const std::string id = link.GetConnectedKVMCUID();
+    ASSERT_FALSE(id.empty());
+    tracker.CompleteSession();
+    SetHeadset(false);
+    const auto record = ClassicRecord(1);
+    tracker.EndExerciseEvent(record);
+    EXPECT_TRUE(record->isWithKelvirune);
+    EXPECT_EQ(record->kelviruneVersion, "KELVIRUNE2");
+    EXPECT_EQ(record->kelviruneMCUID, id);
+}
+
 TEST_F(Tracker, StampsUploadsAndStoresTheRecord) {
     using namespace std::chrono;
     stage.device.clock.SetUtcNow(sys_days(year(2026) / 3 / 4) + 23h + 59min + 100ms);

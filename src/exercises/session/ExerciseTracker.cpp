@@ -58,6 +58,8 @@ void ExerciseTracker::StartExerciseEvent(std::string exerciseMethod, std::string
 
 void ExerciseTracker::CompleteSession() {
     isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
+    // Now, while it is sure to be there: the headband may go before the record is handed over.
+    if (isWithKelvirunePost) ReadHeadsetIdentity();
     isRecordDue = true;
 }
 

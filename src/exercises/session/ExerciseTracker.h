@@ -23,8 +23,8 @@ public:
 
     /// The mode is the message key of the sub-exercise's title, and the number counts from 1.
     void StartExerciseEvent(std::string exerciseMethod, std::string exerciseMode, int number);
-    /// The session has run its time, and notes whether a headband is ready at its end. Its record is due from
-    /// now on: nothing may take the user out of the scene before it is handed over.
+    /// The session has run its time, and notes whether a headband is ready at its end, and which. Its record
+    /// is due from now on: nothing may take the user out of the scene before it is handed over.
     void CompleteSession();
     bool IsRecordDue() const { return isRecordDue; }
     /// The record is on disk, as pending, when this returns.
