@@ -239,6 +239,26 @@ TEST_F(Runner, RefusesABadLineBeforeItStarts) {
     EXPECT_FALSE(files.Exists(Folder() + "/app.log"));
 }
 
+TEST_F(Runner, TakesTheSettingsBesideTheScriptUnlessOthersAreGiven) {
+    bool hasShortSessions = false;
+    const Launcher noting = [&](const platform::BuildSettings& settings) {
+        hasShortSessions = settings.developer.add1MinListenTestTimer;
+        LaunchSample(settings);
+    };
+    files.Replace(Folder() + "/a.toml", "[developer]\nadd_1_min_listen_test_timer = true\n");
+    EXPECT_EQ(Play("launch", noting), "passed");
+    EXPECT_TRUE(hasShortSessions);
+
+    files.Replace(Folder() + "/other.toml", "[developer]\nadd_1_min_listen_test_timer = false\n");
+    options.settingsFile = Folder() + "/other.toml";
+    EXPECT_EQ(Play("launch", noting), "passed");
+    EXPECT_FALSE(hasShortSessions);
+
+    files.Replace(Folder() + "/a.toml", "[developer]\nshort_sessions = true\n");
+    options.settingsFile.reset();
+    EXPECT_THAT(Play("launch", noting), HasSubstr("short_sessions"));
+}
+
 TEST_F(Runner, StartsInTheChosenLanguageAndOtherwiseWithNoData) {
     options.language = "DE";
     EXPECT_EQ(Play("launch; expect-log \"Loaded Language: DE\""), "passed");

@@ -35,9 +35,12 @@ void Play(const ScriptLine& line, Journey& journey) {
     }
 }
 
-void RunJourney(const RunOptions& options, const Launcher& launcher,
+void RunJourney(RunOptions options, const Launcher& launcher,
                 const std::function<void(Journey&)>& afterwards) {
     const Script script = ReadScript(options.script, AllVerbs());
+    // A journey's own settings stand beside it, unless others are given.
+    const fs::path own = fs::path(options.script).replace_extension(".toml");
+    if (!options.settingsFile && fs::exists(own)) options.settingsFile = own;
     const auto play = [&](Journey& journey) {
         for (const ScriptLine& line : script) Play(line, journey);
     };

@@ -17,8 +17,9 @@ struct RunOptions {
 };
 
 /// Checks a script, and then plays it on a fresh phone. Throws, with one line that says where and why, when
-/// an option is wrong or the journey fails. `afterwards` gets the app as the script has left it.
-void RunJourney(const RunOptions& options, const Launcher& launcher,
+/// an option is wrong or the journey fails. `afterwards` gets the app as the script has left it. Without a
+/// settings file of the options', a script's NAME.toml beside it is one.
+void RunJourney(RunOptions options, const Launcher& launcher,
                 const std::function<void(Journey&)>& afterwards = {});
 
 /// Sets up a fresh phone as for a script, and lets `use` work it. The options' script is not read.
