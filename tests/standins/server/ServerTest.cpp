@@ -1,9 +1,11 @@
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "desktop/DiskFiles.h"
 #include "standins/server/Server.h"
@@ -48,6 +50,49 @@ const json TRACKER_SESSION = json::parse(R"({"mentalState":"5,6","avgAttention":
     "startTime":"2025-03-02T09:00:00Z","endTime":"2025-03-02T09:01:00Z",
     "dateTimeUploaded":"2025-03-02T09:01:01Z","kelviruneVersion":"2","kelviruneMCUID":"AB"})");
 
+/// Leaves the process this many free file handles: its limit is lowered, and the handles under it that are
+/// free now are taken, as they may lie between those open.
+class HandleLimit {
+public:
+    explicit HandleLimit(int spare) {
+        rlim_t highest = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+            highest = std::max<rlim_t>(highest, std::stoul(entry.path().filename()));
+        getrlimit(RLIMIT_NOFILE, &before);
+        const rlimit limit{highest + 1 + spare, before.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        const auto take = [] { return open("/dev/null", O_RDONLY | O_CLOEXEC); };
+        for (int filler = take(); filler >= 0; filler = take()) fillers.push_back(filler);
+        for (; spare > 0 && !fillers.empty(); --spare, fillers.pop_back()) close(fillers.back());
+    }
+    ~HandleLimit() {
+        for (const int filler : fillers) close(filler);
+        setrlimit(RLIMIT_NOFILE, &before);
+    }
+
+private:
+    rlimit before{};
+    std::vector<int> fillers;
+};
+
+/// Of all the process's threads.
+std::chrono::microseconds CpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](timeval part) {
+        return std::chrono::seconds(part.tv_sec) + std::chrono::microseconds(part.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+/// What comes until the end of the first line, or until the socket's time for receiving runs out.
+std::string FirstLine(int socket) {
+    std::string text;
+    char byte = 0;
+    while (!text.ends_with("\r\n") && recv(socket, &byte, 1, 0) == 1) text += byte;
+    return text;
+}
+
 json With(json object, const json& changes) {
     object.merge_patch(changes);
     return object;
@@ -73,6 +118,7 @@ protected:
         server->Start();
     }
 
+    sockaddr_in Address() const { return {AF_INET, htons(Port()), {htonl(INADDR_LOOPBACK)}}; }
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
     httplib::Client Client() const { return httplib::Client("127.0.0.1", Port()); }
     httplib::Headers Headers(const std::string& token) const {
@@ -329,7 +375,7 @@ TEST_F(ServerTest, KeepsItsPortAndDataButSharesNoPort) {
 
 TEST_F(ServerTest, AnIdleConnectionDelaysNeitherOthersNorTheEnd) {
     const int idle = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(Port()), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address = Address();
     ASSERT_EQ(connect(idle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 
     const auto start = std::chrono::steady_clock::now();
@@ -337,6 +383,49 @@ TEST_F(ServerTest, AnIdleConnectionDelaysNeitherOthersNorTheEnd) {
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
     close(idle);
+}
+
+TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesWaitOnlyForTheIdleToCloseAndCostNoCore) {
+    constexpr int SPARE_HANDLES = 64;
+    constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
+    const std::string line = "GET /registration/health HTTP/1.1\r\n";
+    const std::string rest = "Host: 127.0.0.1\r\n\r\n";
+    // Used before, so that its database is open, and the sanitizers, which need a handle to check a type the
+    // first time, have seen those of serving.
+    ASSERT_EQ(Get(HEALTH).status, 200);
+    // Opened first, so that only the server runs out of handles. The first is slow to ask, the last asks at
+    // once, and those between never do.
+    std::vector<int> clients(SPARE_HANDLES * 3 / 2);
+    for (int& client : clients) {
+        client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+    }
+    const int slow = clients.front();
+    const int hasty = clients.back();
+    const sockaddr_in address = Address();
+
+    std::string slowAnswer;
+    std::string hastyAnswer;
+    std::chrono::steady_clock::duration waited{};
+    std::chrono::microseconds busy{};
+    {
+        const HandleLimit limit(SPARE_HANDLES);
+        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::microseconds startBusy = CpuTime();
+        for (const int client : clients)
+            connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        send(slow, line.data(), line.size(), MSG_NOSIGNAL);
+        send(hasty, (line + rest).data(), line.size() + rest.size(), MSG_NOSIGNAL);
+        hastyAnswer = FirstLine(hasty);
+        waited = std::chrono::steady_clock::now() - start;
+        busy = CpuTime() - startBusy;
+        send(slow, rest.data(), rest.size(), MSG_NOSIGNAL);
+        slowAnswer = FirstLine(slow);
+    }
+    EXPECT_EQ(hastyAnswer, "HTTP/1.1 200 OK\r\n");
+    EXPECT_LT(busy * 4, waited) << "busy for " << busy / 1ms << " ms in " << waited / 1ms << " ms";
+    EXPECT_EQ(slowAnswer, "HTTP/1.1 200 OK\r\n") << "for the request that was under way";
+    for (const int client : clients) close(client);
 }
 
 }  // namespace

@@ -1,17 +1,26 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <functional>
-#include <list>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace standins {
 
-/// A port on loopback, with a thread for each connection. cpp-httplib's own loop starts a pool of threads and
-/// waits for idle connections when it stops; this one starts and stops at once.
+/// A port on loopback, served by a few threads. A connection waits for its request without a thread, and is
+/// closed if none comes soon. cpp-httplib's own loop waits for idle connections when it stops; this one
+/// starts and stops at once.
 class LoopbackPort {
 public:
     using Serve = std::function<void(int socket)>;
+
+    /// Connections served at once. Others that have sent something wait their turn.
+    static constexpr std::size_t MAX_WORKERS = 16;
+    /// How long a connection may wait before the first byte of its request.
+    static constexpr int IDLE_SECONDS = 3;
 
     /// Port 0 takes a free one. Throws `std::system_error`, as for a port that is busy.
     LoopbackPort(int port, Serve serve);
@@ -20,30 +29,37 @@ public:
     int Port() const { return port; }
 
 private:
-    struct Socket {
-        explicit Socket(int handle) : handle(handle) {}
-        Socket(const Socket&) = delete;
-        ~Socket();
+    struct Handle {
+        explicit Handle(int handle);
+        Handle(const Handle&) = delete;
+        ~Handle();
 
         const int handle;
     };
 
-    struct Connection {
-        Connection(int handle, const Serve& serve);
-        ~Connection();
-
-        Socket socket;
-        std::atomic<bool> isOver = false;
-        std::jthread thread;
-    };
-
     void Accept();
+    void Hand(int connection);
+    void Work();
+    /// Wakes the acceptor, to stop or because a handle has been freed.
+    void WakeAcceptor() const;
 
     const Serve serve;
-    const Socket socket;
+    const Handle socket;
+    const Handle wakeUp;
     const int port;
-    std::atomic<bool> isStopping = false;
-    std::jthread acceptor;
+
+    /// Guards the fields from here to the acceptor.
+    std::mutex mutex;
+    std::condition_variable hasWork;
+    bool isStopping = false;
+    /// Connections that have sent something, oldest first.
+    std::deque<int> ready;
+    /// A stop shuts these down.
+    std::vector<int> served;
+    std::size_t idleWorkers = 0;
+    std::vector<std::thread> workers;
+
+    std::thread acceptor;
 };
 
 }  // namespace standins
