@@ -25,6 +25,12 @@ int Age(const std::string& dob, const Steering& steering) {
     return static_cast<int>(today.year()) - std::stoi(dob.substr(2)) - (hadBirthday ? 0 : 1);
 }
 
+/// The password that the body sets, hashed before the lock. Refuses a body in which it is not a text.
+const NewPassword& PasswordSet(const Call& call, const JsonBody& body) {
+    body.Text("password");
+    return call.hashes.password.value();
+}
+
 /// What the body leaves out stays as it is.
 Account WithDetails(Account account, const JsonBody& body) {
     account.email = body.Text("emailAddress");
@@ -51,19 +57,21 @@ Answer CheckVersion(const Call& call) {
 Answer Register(const Call& call) {
     const JsonBody body(call.request.body, "REG003");
     const Account blank{.dob = "", .country = "", .isActive = call.steering.activatesAccounts};
-    return Ok({{"id", call.accounts.Create(WithDetails(blank, body), body.Text("password"))}});
+    const NewPassword& password = PasswordSet(call, body);
+    return Ok({{"id", call.accounts.Create(WithDetails(blank, body), password)}});
 }
 
 Answer ResetPassword(const Call& call) {
     const std::optional<Account> account = call.accounts.Find(call.request.Parameter("emailAddress"));
     if (!account) throw Refusal(404, "REG004", "No account has this e-mail address");
-    call.outbox.SendTemporaryPassword(account->email, call.accounts.IssueTemporaryPassword(account->id));
+    const NewPassword& temporary = call.hashes.temporary.value();
+    call.accounts.SetTemporaryPassword(account->id, temporary);
+    call.outbox.SendTemporaryPassword(account->email, temporary.text);
     return {};
 }
 
 Answer LogIn(const Call& call) {
-    const std::string token =
-        call.accounts.LogIn(call.request.Parameter("emailAddress"), call.request.Parameter("password"));
+    const std::string token = call.accounts.LogIn(call.hashes.login.value());
     return Ok({{"username", call.accounts.OwnerOf(token).email}, {"access_token", token}});
 }
 
@@ -90,13 +98,28 @@ Answer UpdateUser(const Call& call) {
     const JsonBody body(call.request.body, "REG003");
     call.accounts.Update(WithDetails(call.user, body));
     if (body.Has("password"))
-        call.accounts.SetPassword(call.user.id, body.Text("password"), call.request.bearerToken);
+        call.accounts.SetPassword(call.user.id, PasswordSet(call, body), call.request.bearerToken);
     return {};
 }
 
 Answer DeleteUser(const Call& call) {
     call.accounts.Delete(call.user.id);
     return {};
+}
+
+Hashes HashPasswordSet(const Request& request, const Passwords& passwords, const StoredHashesOf&) {
+    const JsonBody body(request.body, "REG003");
+    if (!body.Has("password")) return {};
+    return {.password = passwords.Hash(body.Text("password"))};
+}
+
+Hashes HashTemporaryPassword(const Request&, const Passwords& passwords, const StoredHashesOf&) {
+    return {.temporary = passwords.Temporary()};
+}
+
+Hashes CheckLogin(const Request& request, const Passwords& passwords, const StoredHashesOf& storedHashesOf) {
+    const std::string email = request.Parameter("emailAddress");
+    return {.login = passwords.Check(email, request.Parameter("password"), storedHashesOf(email))};
 }
 
 template <int (Sessions::*ADD)(int, const std::string&)>
@@ -115,18 +138,20 @@ struct Endpoint {
     std::string_view path;
     Needs needs;
     Answer (*run)(const Call&);
+    /// Runs first, without the lock, when the endpoint needs passwords hashed or checked.
+    Hashes (*hash)(const Request&, const Passwords&, const StoredHashesOf&) = nullptr;
 };
 
 constexpr Endpoint ENDPOINTS[] = {
     {"GET", "registration/health", Needs::Nothing, Health},
-    {"POST", "registration/resetPassword", Needs::Nothing, ResetPassword},
+    {"POST", "registration/resetPassword", Needs::Nothing, ResetPassword, HashTemporaryPassword},
     // Its token is not looked at: the app takes any refusal for a forced update.
     {"GET", "registration/applicationValidation", Needs::Key, CheckVersion},
-    {"POST", "registration", Needs::Key, Register},
-    {"POST", "api/login", Needs::Key, LogIn},
+    {"POST", "registration", Needs::Key, Register, HashPasswordSet},
+    {"POST", "api/login", Needs::Key, LogIn, CheckLogin},
     {"POST", "api/logout", Needs::KeyAndToken, LogOut},
     {"GET", "api/common/getCurrentUserInfo", Needs::KeyAndToken, DescribeUser},
-    {"POST", "api/common/updateUserInfo", Needs::KeyAndToken, UpdateUser},
+    {"POST", "api/common/updateUserInfo", Needs::KeyAndToken, UpdateUser, HashPasswordSet},
     {"GET", "api/common/deleteMyUser", Needs::KeyAndToken, DeleteUser},
     {"POST", "api/common/uploadMentalStateSession", Needs::KeyAndToken, Upload<&Sessions::AddMentalState>},
     {"POST", "api/maruva/uploadSession", Needs::KeyAndToken, Upload<&Sessions::AddClassic>},
@@ -134,18 +159,30 @@ constexpr Endpoint ENDPOINTS[] = {
     {"GET", "api/maruva/queryMaruvaSessions", Needs::KeyAndToken, QueryHistory},
 };
 
-}  // namespace
-
-Answer Route(const Request& request, const Services& services) {
+const Endpoint& EndpointOf(const Request& request, const std::string& apiKey) {
     const auto* endpoint = std::ranges::find(ENDPOINTS, request.path, &Endpoint::path);
     if (endpoint == std::end(ENDPOINTS)) throw Refusal(404, "NOT_FOUND", "There is no such endpoint");
     if (endpoint->method != request.method) throw Refusal(405, "METHOD", "The endpoint takes another method");
-    if (endpoint->needs != Needs::Nothing && !IsSameSecret(request.apiKey, services.apiKey))
+    if (endpoint->needs != Needs::Nothing && !IsSameSecret(request.apiKey, apiKey))
         throw Refusal(401, "AUTH001", "The API key is not valid");
+    return *endpoint;
+}
 
+}  // namespace
+
+Hashes HashFor(const Request& request, const std::string& apiKey, const Passwords& passwords,
+               const StoredHashesOf& storedHashesOf) try {
+    const Endpoint& endpoint = EndpointOf(request, apiKey);
+    return endpoint.hash ? endpoint.hash(request, passwords, storedHashesOf) : Hashes();
+} catch (const Refusal&) {
+    return {};  // `Route` refuses it again.
+}
+
+Answer Route(const Request& request, const Services& services) {
+    const Endpoint& endpoint = EndpointOf(request, services.apiKey);
     Call call{services, request, {}};
-    if (endpoint->needs == Needs::KeyAndToken) call.user = services.accounts.OwnerOf(request.bearerToken);
-    return endpoint->run(call);
+    if (endpoint.needs == Needs::KeyAndToken) call.user = services.accounts.OwnerOf(request.bearerToken);
+    return endpoint.run(call);
 }
 
 }  // namespace standins

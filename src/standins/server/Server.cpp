@@ -58,12 +58,16 @@ Json SampleSession(int session, platform::DateTime end, int mentalState) {
             {"mentalStateSession", mentalState}};
 }
 
+Answer Failed(const std::exception& error) {
+    platform::LogError("The stand-in server failed: {}", error.what());
+    return {.status = 500};
+}
+
 }  // namespace
 
 struct Server::Data {
     explicit Data(const Options& options)
-        : database(options.folder + "/server.db", !options.isThrowaway),
-          accounts(database, options.isThrowaway) {}
+        : database(options.folder + "/server.db", !options.isThrowaway), accounts(database) {}
 
     Database database;
     Accounts accounts;
@@ -73,6 +77,7 @@ struct Server::Data {
 Server::Server(platform::Files& files, Options options)
     : files(files),
       options(std::move(options)),
+      passwords(this->options.isThrowaway, this->options.beforeHashing),
       content(files, files.AppFolder() + "/content"),
       outbox(files, Folder() + "/outbox") {}
 
@@ -142,8 +147,9 @@ std::string Server::OfferContent(const std::string& name, std::string bytes) {
 }
 
 int Server::CreateAccount(const Account& account, const std::string& password) {
+    const NewPassword hashed = passwords.Hash(password);
     const std::scoped_lock lock(mutex);
-    return OpenData().accounts.Create(account, password);
+    return OpenData().accounts.Create(account, hashed);
 }
 
 std::optional<Account> Server::FindAccount(const std::string& email) {
@@ -203,26 +209,37 @@ void Server::AddSessions(const std::string& email, int count) {
     }
 }
 
-Answer Server::Respond(const Request& request) {
-    const std::scoped_lock lock(mutex);
-    return steering.Apply(request, std::bind_front(&Server::CarryOut, this));
+Answer Server::Respond(const Request& request) try {
+    const auto storedHashesOf = [this](const std::string& email) {
+        const std::scoped_lock lock(mutex);
+        return OpenData().accounts.HashesOf(email);
+    };
+    for (;;) {
+        const Hashes hashes = HashFor(request, options.apiKey, passwords, storedHashesOf);
+        const std::scoped_lock lock(mutex);
+        // A login whose password was matched against a hash that has gone since is checked again.
+        if (hashes.login && !hashes.login->HoldsFor(OpenData().accounts.HashesOf(hashes.login->email)))
+            continue;
+        return steering.Apply(request, [&](const Request& carried) { return CarryOut(carried, hashes); });
+    }
+} catch (const std::exception& error) {
+    return Failed(error);
 }
 
-Answer Server::CarryOut(const Request& request) try {
+Answer Server::CarryOut(const Request& request, const Hashes& hashes) try {
     RememberPort();
     if (request.path.starts_with(ContentStore::PATH) && request.method != "POST")
         return content.Fetch(request.path.substr(ContentStore::PATH.size()));
 
     auto& [database, accounts, sessions] = OpenData();
     SQLite::Transaction transaction(database.connection);
-    Answer answer = Route(request, {options.apiKey, steering, accounts, sessions, outbox});
+    Answer answer = Route(request, {options.apiKey, steering, accounts, sessions, outbox, hashes});
     transaction.commit();
     return answer;
 } catch (const Refusal& refusal) {
     return {refusal.status, Json{{"code", refusal.code}, {"message", refusal.what()}}.dump()};
 } catch (const std::exception& error) {
-    platform::LogError("The stand-in server failed: {}", error.what());
-    return {.status = 500};
+    return Failed(error);
 }
 
 Server::Data& Server::OpenData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,10 +12,12 @@
 #include "standins/server/ContentStore.h"
 #include "standins/server/Steering.h"
 #include "standins/server/data/Outbox.h"
+#include "standins/server/data/Passwords.h"
 
 namespace standins {
 
 class LoopbackPort;
+struct Hashes;
 
 /// The maker's REST server and content store, on loopback. It answers on threads of its own, and touches the
 /// disk only once it is used. It is steered through these methods alone, never over HTTP. Paths are written
@@ -27,6 +30,9 @@ public:
         std::string apiKey;
         /// For tests: passwords are hashed at the lowest cost, and the database does not wait for the disk.
         bool isThrowaway = false;
+        /// For tests: runs before each hash or check of a password, on the thread of its request, without the
+        /// lock. A hash takes about 95 ms, and other requests go on meanwhile.
+        std::function<void()> beforeHashing;
     };
 
     /// The content is that of content/ in the app's folder.
@@ -77,7 +83,7 @@ private:
     struct Data;
 
     Answer Respond(const Request& request);
-    Answer CarryOut(const Request& request);
+    Answer CarryOut(const Request& request, const Hashes& hashes);
     Data& OpenData();
     Account AccountOf(const std::string& email);
     std::string PortFile() const;
@@ -85,8 +91,9 @@ private:
 
     platform::Files& files;
     const Options options;
+    const Passwords passwords;
 
-    /// Guards all below: requests are carried out one at a time.
+    /// Guards all below: requests are carried out one at a time, but hash their passwords before.
     std::mutex mutex;
     int port = 0;
     bool isPortRemembered = false;

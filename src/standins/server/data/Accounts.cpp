@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t MAX_TEXT_BYTES = 1024;
 constexpr std::size_t MIN_PASSWORD_BYTES = 8;
 constexpr std::size_t TOKEN_LENGTH = 52;
-constexpr std::size_t TEMPORARY_PASSWORD_LENGTH = 12;
 
 std::string Normalised(const std::string& email) {
     return formats::ToLower(formats::Trim(email));
@@ -62,15 +61,15 @@ std::optional<Account> FirstOf(SQLite::Statement users) {
 
 }  // namespace
 
-int Accounts::Create(const Account& account, const std::string& password) {
+int Accounts::Create(const Account& account, const NewPassword& password) {
     CheckDetails(account);
-    CheckPassword(password);
+    CheckPassword(password.text);
     RequireFreeAddress(account);
     return database.Number(
         "INSERT INTO users (email, name, dob, is_male, country, is_active, password_hash) "
         "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
         Normalised(account.email), account.name, account.dob, account.isMale, account.country,
-        account.isActive, HashPassword(password, hashesCheaply));
+        account.isActive, password.hash);
 }
 
 std::optional<Account> Accounts::Find(const std::string& email) {
@@ -90,15 +89,21 @@ void Accounts::Delete(int user) {
     database.Run("DELETE FROM users WHERE id = ?", user);
 }
 
-std::string Accounts::LogIn(const std::string& email, const std::string& password) {
-    const std::optional<Account> account = Find(email);
-    const bool isUsual =
-        account && Matches("SELECT password_hash FROM users WHERE id = ?", account->id, password);
-    if (!isUsual &&
-        !(account && Matches("SELECT temporary_hash FROM users WHERE id = ?", account->id, password)))
+std::optional<StoredHashes> Accounts::HashesOf(const std::string& email) {
+    SQLite::Statement users = database.Query(
+        "SELECT id, password_hash, temporary_hash FROM users WHERE email = ?", Normalised(email));
+    if (!users.executeStep()) return std::nullopt;
+    return StoredHashes{.user = users.getColumn(0).getInt(),
+                        .password = users.getColumn(1).getString(),
+                        .temporary = users.getColumn(2).getString()};
+}
+
+std::string Accounts::LogIn(const LoginCheck& check) {
+    const std::optional<Account> account = Find(check.email);
+    if (!account || !check.IsMatch())
         throw Refusal(401, "REG000", "The e-mail address or the password is wrong");
     if (!account->isActive) throw Refusal(403, "REG002", "The account is not active");
-    if (!isUsual) SetPassword(account->id, password);
+    if (check.isTemporary) SetPassword(account->id, check.replacement.value());
 
     std::string token = RandomText(TOKEN_LENGTH);
     database.Run("INSERT INTO tokens (digest, user) VALUES (?, ?)", Digest(token), account->id);
@@ -120,23 +125,15 @@ void Accounts::RevokeTokens(int user, const std::string& keptToken) {
     database.Run("DELETE FROM tokens WHERE user = ? AND digest != ?", user, Digest(keptToken));
 }
 
-void Accounts::SetPassword(int user, const std::string& password, const std::string& keptToken) {
-    CheckPassword(password);
-    database.Run("UPDATE users SET password_hash = ?, temporary_hash = NULL WHERE id = ?",
-                 HashPassword(password, hashesCheaply), user);
+void Accounts::SetPassword(int user, const NewPassword& password, const std::string& keptToken) {
+    CheckPassword(password.text);
+    database.Run("UPDATE users SET password_hash = ?, temporary_hash = NULL WHERE id = ?", password.hash,
+                 user);
     RevokeTokens(user, keptToken);
 }
 
-std::string Accounts::IssueTemporaryPassword(int user) {
-    std::string password = RandomText(TEMPORARY_PASSWORD_LENGTH);
-    database.Run("UPDATE users SET temporary_hash = ? WHERE id = ?", HashPassword(password, hashesCheaply),
-                 user);
-    return password;
-}
-
-bool Accounts::Matches(const char* hashQuery, int user, const std::string& password) {
-    SQLite::Statement hashes = database.Query(hashQuery, user);
-    return hashes.executeStep() && MatchesHash(password, hashes.getColumn(0).getString());
+void Accounts::SetTemporaryPassword(int user, const NewPassword& password) {
+    database.Run("UPDATE users SET temporary_hash = ? WHERE id = ?", password.hash, user);
 }
 
 void Accounts::RequireFreeAddress(const Account& account) {
