@@ -1,12 +1,25 @@
 #include "standins/server/data/Secrets.h"
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 #include <sodium.h>
 
 namespace standins {
 namespace {
+
+constexpr std::ptrdiff_t MAX_HASHES = 4;
+
+/// Requests hash on threads of their own, and a hash holds 64 MiB while it runs.
+std::counting_semaphore<MAX_HASHES> freeHashes(MAX_HASHES);
+
+class HashSlot {
+public:
+    HashSlot() { freeHashes.acquire(); }
+    HashSlot(const HashSlot&) = delete;
+    ~HashSlot() { freeHashes.release(); }
+};
 
 void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium does not start");
@@ -16,6 +29,7 @@ void StartSodium() {
 
 std::string HashPassword(std::string_view password, bool cheaply) {
     StartSodium();
+    const HashSlot slot;
     std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
     const auto passes =
         cheaply ? crypto_pwhash_argon2id_OPSLIMIT_MIN : crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE;
@@ -28,6 +42,7 @@ std::string HashPassword(std::string_view password, bool cheaply) {
 
 bool MatchesHash(std::string_view password, const std::string& hash) {
     StartSodium();
+    const HashSlot slot;
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

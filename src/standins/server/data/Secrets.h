@@ -6,7 +6,8 @@
 /// Hashes and random texts, from libsodium.
 namespace standins {
 
-/// Argon2id with a salt of its own. A cheap hash is for passwords that protect nothing.
+/// Argon2id with a salt of its own. A cheap hash is for passwords that protect nothing. At most four hashes
+/// or checks run at once; the others wait for them.
 std::string HashPassword(std::string_view password, bool cheaply);
 bool MatchesHash(std::string_view password, const std::string& hash);
 
