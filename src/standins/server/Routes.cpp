@@ -1,5 +1,7 @@
 #include "standins/server/Routes.h"
 
+#include <httplib.h>
+
 #include "standins/server/JsonBody.h"
 #include "standins/server/Refusal.h"
 #include "standins/server/data/Secrets.h"
@@ -23,6 +25,14 @@ int Age(const std::string& dob, const Steering& steering) {
     const year_month_day today(steering.now ? floor<days>(*steering.now) : floor<days>(system_clock::now()));
     const bool hadBirthday = today.month() >= month(std::stoi(dob.substr(0, 2)));
     return static_cast<int>(today.year()) - std::stoi(dob.substr(2)) - (hadBirthday ? 0 : 1);
+}
+
+/// Of a URL-encoded body alone: a login's password is not taken from the query, which logs and proxies keep.
+std::string FormField(const Request& request, const std::string& name) {
+    httplib::Params fields;
+    httplib::detail::parse_query_text(request.body, fields);
+    const auto found = fields.find(name);
+    return found == fields.end() ? "" : found->second;
 }
 
 /// The password that the body sets, hashed before the lock. Refuses a body in which it is not a text.
@@ -118,8 +128,8 @@ Hashes HashTemporaryPassword(const Request&, const Passwords& passwords, const S
 }
 
 Hashes CheckLogin(const Request& request, const Passwords& passwords, const StoredHashesOf& storedHashesOf) {
-    const std::string email = request.Parameter("emailAddress");
-    return {.login = passwords.Check(email, request.Parameter("password"), storedHashesOf(email))};
+    const std::string email = FormField(request, "emailAddress");
+    return {.login = passwords.Check(email, FormField(request, "password"), storedHashesOf(email))};
 }
 
 template <int (Sessions::*ADD)(int, const std::string&)>

@@ -187,6 +187,17 @@ TEST_F(ServerTest, RefusalsCarryTheirCodes) {
     EXPECT_EQ(LogIn(ANN).status, 200);
 }
 
+TEST_F(ServerTest, ALoginTakesItsFormFromTheBodyAlone) {
+    Join(ANN);
+    const std::string query = "/api/login?emailAddress=ann%40example.com&password=quiet%20river";
+    const httplib::Params form{{"emailAddress", ANN}, {"password", PASSWORD}};
+    EXPECT_EQ(Reply(Client().Post(query, Headers(""), "", "application/x-www-form-urlencoded"))["code"],
+              "REG000");
+    EXPECT_EQ(Reply(Client().Post(query, Headers(""), httplib::Params{{"emailAddress", ANN}}))["code"],
+              "REG000");
+    EXPECT_EQ(Reply(Client().Post("/api/login?password=wrong", Headers(""), form)).status, 200);
+}
+
 TEST_F(ServerTest, EveryCallChecksItsKeyAndToken) {
     const std::string valid = Join(ANN);
     const auto expectRefused = [&](const std::string& token) {
