@@ -20,11 +20,12 @@ Answer Ok(const Json& body) {
     return {.body = body.dump()};
 }
 
+/// 0 for one born later in this year.
 int Age(const std::string& dob, const Steering& steering) {
     using namespace std::chrono;
-    const year_month_day today(steering.now ? floor<days>(*steering.now) : floor<days>(system_clock::now()));
+    const year_month_day today(floor<days>(steering.Now()));
     const bool hadBirthday = today.month() >= month(std::stoi(dob.substr(0, 2)));
-    return static_cast<int>(today.year()) - std::stoi(dob.substr(2)) - (hadBirthday ? 0 : 1);
+    return std::max(0, static_cast<int>(today.year()) - std::stoi(dob.substr(2)) - (hadBirthday ? 0 : 1));
 }
 
 /// Of a URL-encoded body alone: a login's password is not taken from the query, which logs and proxies keep.

@@ -66,8 +66,9 @@ Answer Failed(const std::exception& error) {
 }  // namespace
 
 struct Server::Data {
-    explicit Data(const Options& options)
-        : database(options.folder + "/server.db", !options.isThrowaway), accounts(database) {}
+    Data(const Options& options, std::function<platform::DateTime()> clock)
+        : database(options.folder + "/server.db", !options.isThrowaway),
+          accounts(database, std::move(clock)) {}
 
     Database database;
     Accounts accounts;
@@ -199,8 +200,7 @@ void Server::AddSessions(const std::string& email, int count) {
     const std::scoped_lock lock(mutex);
     const int user = AccountOf(email).id;
     Sessions& sessions = OpenData().sessions;
-    const platform::DateTime today = steering.now.value_or(
-        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+    const platform::DateTime today = steering.Now();
     for (int session = 0; session < count; ++session) {
         const int mentalState = sessions.AddMentalState(
             user, Json{{"mentalState", SampleMentalState(session)}, {"sessionEvents", ""}}.dump());
@@ -245,7 +245,7 @@ Answer Server::CarryOut(const Request& request, const Hashes& hashes) try {
 Server::Data& Server::OpenData() {
     if (!data) {
         files.CreateFolder(Folder());
-        data = std::make_unique<Data>(options);
+        data = std::make_unique<Data>(options, [this] { return steering.Now(); });
     }
     return *data;
 }

@@ -4,6 +4,11 @@
 
 namespace standins {
 
+platform::DateTime Steering::Now() const {
+    return now.value_or(
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+}
+
 Answer Steering::Apply(const Request& request, const Responder& carryOut) {
     if (isDown) return {.delivery = Answer::Delivery::None};
     const auto fault = std::ranges::find_if(faults, [&](const Fault& candidate) {

@@ -40,10 +40,13 @@ struct Steering {
     bool isDown = false;
     bool activatesAccounts = true;
     Release release;
-    /// Ages are counted up to this. Empty means the system's time.
+    /// Ages are counted up to this, and birth years taken up to its year. Empty means the system's time.
     std::optional<platform::DateTime> now;
     /// The oldest that fits a request applies.
     std::vector<Fault> faults;
+
+    /// `now`, or the system's time.
+    platform::DateTime Now() const;
 
     /// Has `carryOut` answer, as far as the faults let it.
     Answer Apply(const Request& request, const Responder& carryOut);

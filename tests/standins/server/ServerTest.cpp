@@ -187,6 +187,39 @@ TEST_F(ServerTest, RefusalsCarryTheirCodes) {
     EXPECT_EQ(LogIn(ANN).status, 200);
 }
 
+TEST_F(ServerTest, BirthsAreTakenFromJanuary1900ToTheServersYear) {
+    struct Case {
+        const char* dob;
+        bool isTaken;
+    };
+    const Case cases[] = {{"011900", true},   {"122026", true},  {"062026", true},  {"", true},
+                          {"121899", false},  {"010000", false}, {"012027", false}, {"019999", false},
+                          {"001990", false},  {"131990", false}, {"991990", false}, {"11990", false},
+                          {"0119900", false}, {"-11990", false}, {"01 990", false}};
+    server->SetTime(std::chrono::sys_days(2026y / 6 / 15));
+    const std::string token = Join(BOB);
+    std::string bobsBirth = Account().dob;
+    for (int row = 0; const auto& [dob, isTaken] : cases) {
+        const std::string email = "user" + std::to_string(row++) + "@example.com";
+        const json details = With(SIGN_UP, {{"emailAddress", email}, {"dob", dob}});
+        const Reply signUp = Post("registration", details);
+        EXPECT_EQ(signUp.status, isTaken ? 200 : 400) << dob;
+        EXPECT_EQ(Post(UPDATE, With(details, {{"emailAddress", BOB}}), token).status, isTaken ? 200 : 400)
+            << dob;
+        if (isTaken) bobsBirth = dob;
+        EXPECT_EQ(server->FindAccount(BOB)->dob, bobsBirth) << dob;
+        if (!isTaken) {
+            EXPECT_EQ(signUp["code"], "REG003") << dob;
+            EXPECT_THROW(server->CreateAccount({.email = ANN, .dob = dob}, PASSWORD), std::exception) << dob;
+        }
+    }
+    EXPECT_FALSE(server->FindAccount(ANN));
+    EXPECT_EQ(Get(USER_INFO, LogIn("user1@example.com")["access_token"])["age"], 0);
+
+    server->SetTime(std::chrono::sys_days(2027y / 1 / 1));
+    EXPECT_EQ(Post(UPDATE, {{"emailAddress", BOB}, {"name", "Bob"}, {"dob", "012027"}}, token).status, 200);
+}
+
 TEST_F(ServerTest, ALoginTakesItsFormFromTheBodyAlone) {
     Join(ANN);
     const std::string query = "/api/login?emailAddress=ann%40example.com&password=quiet%20river";

@@ -1,6 +1,7 @@
 #include "standins/server/data/Accounts.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "formats/Text.h"
 #include "standins/server/Refusal.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr std::size_t MAX_TEXT_BYTES = 1024;
 constexpr std::size_t MIN_PASSWORD_BYTES = 8;
 constexpr std::size_t TOKEN_LENGTH = 52;
+constexpr int FIRST_BIRTH_YEAR = 1900;
 
 std::string Normalised(const std::string& email) {
     return formats::ToLower(formats::Trim(email));
@@ -23,24 +25,15 @@ bool IsLine(const std::string& text) {
            std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
-bool IsBirthText(const std::string& dob) {
+bool IsBirthText(const std::string& dob, int thisYear) {
     if (dob.size() != 6 || dob.find_first_not_of("0123456789") != dob.npos) return false;
-    const std::string month = dob.substr(0, 2);
-    return month >= "01" && month <= "12";
+    const int month = std::stoi(dob.substr(0, 2));
+    const int year = std::stoi(dob.substr(2));
+    return month >= 1 && month <= 12 && year >= FIRST_BIRTH_YEAR && year <= thisYear;
 }
 
 void Require(bool condition, const char* message) {
     if (!condition) throw Refusal(400, "REG003", message);
-}
-
-void CheckDetails(const Account& account) {
-    const std::string email = Normalised(account.email);
-    Require(
-        IsLine(email) && email.find('@') != email.npos && !email.starts_with('@') && !email.ends_with('@'),
-        "The e-mail address is not valid");
-    Require(IsLine(account.name) && !account.name.empty(), "The name is not valid");
-    Require(account.dob.empty() || IsBirthText(account.dob), "The date of birth is not valid");
-    Require(IsLine(account.country), "The country is not valid");
 }
 
 void CheckPassword(const std::string& password) {
@@ -134,6 +127,18 @@ void Accounts::SetPassword(int user, const NewPassword& password, const std::str
 
 void Accounts::SetTemporaryPassword(int user, const NewPassword& password) {
     database.Run("UPDATE users SET temporary_hash = ? WHERE id = ?", password.hash, user);
+}
+
+void Accounts::CheckDetails(const Account& account) {
+    const std::string email = Normalised(account.email);
+    Require(
+        IsLine(email) && email.find('@') != email.npos && !email.starts_with('@') && !email.ends_with('@'),
+        "The e-mail address is not valid");
+    Require(IsLine(account.name) && !account.name.empty(), "The name is not valid");
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(clock()));
+    Require(account.dob.empty() || IsBirthText(account.dob, static_cast<int>(today.year())),
+            "The date of birth is not valid");
+    Require(IsLine(account.country), "The country is not valid");
 }
 
 void Accounts::RequireFreeAddress(const Account& account) {

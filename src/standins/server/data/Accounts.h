@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/Clock.h"
 #include "standins/server/Account.h"
 #include "standins/server/data/Passwords.h"
 
@@ -14,7 +16,9 @@ class Database;
 /// forbid throws `Refusal`. Passwords come hashed, and logins checked, by `Passwords`.
 class Accounts {
 public:
-    explicit Accounts(Database& database) : database(database) {}
+    /// The clock gives the year up to which birth years are taken.
+    Accounts(Database& database, std::function<platform::DateTime()> clock)
+        : database(database), clock(std::move(clock)) {}
 
     /// Gives the new id.
     int Create(const Account& account, const NewPassword& password);
@@ -36,9 +40,11 @@ public:
     void SetTemporaryPassword(int user, const NewPassword& password);
 
 private:
+    void CheckDetails(const Account& account);
     void RequireFreeAddress(const Account& account);
 
     Database& database;
+    const std::function<platform::DateTime()> clock;
 };
 
 }  // namespace standins
