@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
         ->required();
     command.add_option("--language", options.language, "As if the user had picked it, such as DE");
     command.add_option("--size", options.size, "Of the screen, in pixels")->capture_default_str();
-    command.add_option("--settings", options.settingsFile, "A file whose keys hold over settings.toml");
+    command.add_option(
+        "--settings", options.settingsFile,
+        "A file whose keys hold over settings.toml; by default the script's NAME.toml beside it");
 
     try {
         command.parse(argc, argv);

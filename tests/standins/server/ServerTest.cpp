@@ -467,6 +467,7 @@ TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesWaitOnlyForTheIdleToCloseAndCo
         slowAnswer = FirstLine(slow);
     }
     EXPECT_EQ(hastyAnswer, "HTTP/1.1 200 OK\r\n");
+    EXPECT_LT(waited, 6s) << "for the idle to close";
     EXPECT_LT(busy * 4, waited) << "busy for " << busy / 1ms << " ms in " << waited / 1ms << " ms";
     EXPECT_EQ(slowAnswer, "HTTP/1.1 200 OK\r\n") << "for the request that was under way";
     for (const int client : clients) close(client);

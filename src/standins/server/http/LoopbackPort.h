@@ -17,8 +17,9 @@ class LoopbackPort {
 public:
     using Serve = std::function<void(int socket)>;
 
-    /// Connections served at once. Others that have sent something wait their turn.
-    static constexpr std::size_t MAX_WORKERS = 16;
+    /// Connections served at once. Others that have sent something wait their turn. A request that is slow to
+    /// come holds its worker, so there are enough for many such.
+    static constexpr std::size_t MAX_WORKERS = 64;
     /// How long a connection may wait before the first byte of its request.
     static constexpr int IDLE_SECONDS = 3;
 
