@@ -106,6 +106,13 @@ TEST_F(ServerThreads, APasswordBeingHashedHoldsUpNoOtherRequest) {
     EXPECT_TRUE(server.LastTemporaryPassword());
 }
 
+TEST_F(ServerThreads, AResetForAnAddressWithoutAnAccountHashesNothing) {
+    gate.HoldNext();
+    std::future<Reply> reset =
+        SendForm("registration/resetPassword", {{"emailAddress", "nobody@example.com"}});
+    EXPECT_EQ(Await(reset).status, 404);
+}
+
 TEST_F(ServerThreads, ALoginCheckedAgainstAPasswordChangedMeanwhileIsCheckedAgain) {
     std::future<Reply> first = LogIn(PASSWORD);
     const std::string token = nlohmann::json::parse(Await(first).body)["access_token"];

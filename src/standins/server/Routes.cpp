@@ -74,8 +74,10 @@ Answer Register(const Call& call) {
 
 Answer ResetPassword(const Call& call) {
     const std::optional<Account> account = call.accounts.Find(call.request.Parameter("emailAddress"));
-    if (!account) throw Refusal(404, "REG004", "No account has this e-mail address");
-    const NewPassword& temporary = call.hashes.temporary.value();
+    // An account made since the address was first looked up counts as made after the reset.
+    if (!account || !call.hashes.temporary)
+        throw Refusal(404, "REG004", "No account has this e-mail address");
+    const NewPassword& temporary = *call.hashes.temporary;
     call.accounts.SetTemporaryPassword(account->id, temporary);
     call.outbox.SendTemporaryPassword(account->email, temporary.text);
     return {};
@@ -124,7 +126,10 @@ Hashes HashPasswordSet(const Request& request, const Passwords& passwords, const
     return {.password = passwords.Hash(body.Text("password"))};
 }
 
-Hashes HashTemporaryPassword(const Request&, const Passwords& passwords, const StoredHashesOf&) {
+/// None for an address without an account: anyone may ask, and an unknown address costs no hash.
+Hashes HashTemporaryPassword(const Request& request, const Passwords& passwords,
+                             const StoredHashesOf& storedHashesOf) {
+    if (!storedHashesOf(request.Parameter("emailAddress"))) return {};
     return {.temporary = passwords.Temporary()};
 }
 
