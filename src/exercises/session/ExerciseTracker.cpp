@@ -58,7 +58,7 @@ void ExerciseTracker::StartExerciseEvent(std::string exerciseMethod, std::string
 
 void ExerciseTracker::CompleteSession() {
     isWithKelvirunePost = BKV_Manager::instance->IsLinkReady();
-    // Now, while it is sure to be there: the headband may go before the record is handed over.
+    // Now, and not at the hand-over: the headband may go during the last survey.
     if (isWithKelvirunePost) ReadHeadsetIdentity();
     isRecordDue = true;
 }
@@ -66,7 +66,6 @@ void ExerciseTracker::CompleteSession() {
 void ExerciseTracker::EndExerciseEvent(std::shared_ptr<ExerciseRecord> record) {
     isRecordDue = false;
     endTime = TimeStamp();
-    if (isWithKelvirunePost) ReadHeadsetIdentity();
     Stamp(*record);
     LogDebug("Finished {} {} ({}): {} s, from {} to {}, {}", method, exerciseNumber, mode, record->duration,
              startTime, endTime, kelviruneVersion);
@@ -76,7 +75,7 @@ void ExerciseTracker::EndExerciseEvent(std::shared_ptr<ExerciseRecord> record) {
 void ExerciseTracker::ReadHeadsetIdentity() {
     const BKV_Manager& link = *BKV_Manager::instance;
     kelviruneVersion = IsSecondGeneration(link.GetConnectedKVVersion()) ? "KELVIRUNE2" : "KELVIRUNE1";
-    // A headband that is lost during the last survey takes its id with it.
+    // An id that cannot be had now leaves the one read before.
     if (std::string id = link.GetConnectedKVMCUID(); !id.empty()) kelviruneMCUID = std::move(id);
 }
 
