@@ -22,6 +22,19 @@ constexpr std::size_t SAVED_DATA_LIMIT = 16 << 20;
 const formats::TextArchive SAVED_HEADSETS{"KelviruneConnections.brelinfile", SAVED_DATA_PASSWORD,
                                           SAVED_DATA_LIMIT};
 
+class FileInMemory : public platform::ReadableFile {
+public:
+    explicit FileInMemory(std::string_view bytes) : bytes(bytes) {}
+
+    std::uint64_t Size() const override { return bytes.size(); }
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
+        return std::string(bytes.substr(std::min<std::uint64_t>(offset, bytes.size()), count));
+    }
+
+private:
+    std::string_view bytes;
+};
+
 /// A data folder that holds one file, whatever its path.
 class OneFile : public platform::Files {
 public:
@@ -32,6 +45,9 @@ public:
     std::string ReadAsset(const std::string& name) const override { throw platform::FileError(name); }
     bool Exists(const std::string&) const override { return true; }
     std::string Read(const std::string&) const override { return bytes; }
+    std::unique_ptr<platform::ReadableFile> Open(const std::string&) const override {
+        return std::make_unique<FileInMemory>(bytes);
+    }
     std::vector<std::string> List(const std::string&) const override { return {}; }
     void Replace(const std::string&, std::string_view) override {}
     void Append(const std::string&, std::string_view) override {}
@@ -58,11 +74,11 @@ void ReadDatabase(std::string archive) {
     Try([&] { account::Database(files, "data/ann@example.com", DATABASE_PASSWORD).Read(); });
 }
 
-/// As the audio bundle's check reads a download: every entry, within the limits of a clip.
+/// As the audio bundle's check reads a download from its file: every entry, within the limits of a clip.
 void ReadBundle(std::string_view archive) {
     constexpr std::size_t LARGEST_CLIP = 16 << 20;
     try {
-        const formats::ZipReader reader(archive);
+        const auto reader = formats::ZipReader::OfFile(std::make_unique<FileInMemory>(archive));
         for (const std::string& name : reader.Names()) reader.Read(name, LARGEST_CLIP);
     } catch (const std::runtime_error&) {
     }

@@ -24,12 +24,32 @@ namespace fs = std::filesystem;
 /// Owns a descriptor as `open` returned it. The path is for error messages.
 class OpenFile {
 public:
-    OpenFile(int descriptor, const std::string& path) : descriptor(descriptor), path(path) {
-        if (descriptor < 0) Fail("open", path);
+    OpenFile(int descriptor, std::string path) : descriptor(descriptor), path(std::move(path)) {
+        if (descriptor < 0) Fail("open", this->path);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
+
+    std::uint64_t Size() const {
+        struct stat facts;
+        if (fstat(descriptor, &facts) != 0) Fail("read", path);
+        return facts.st_size;
+    }
+
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const {
+        std::string bytes(count, '\0');
+        std::size_t got = 0;
+        while (got < count) {
+            const ssize_t read = TEMP_FAILURE_RETRY(
+                pread(descriptor, bytes.data() + got, count - got, static_cast<off_t>(offset + got)));
+            if (read < 0) Fail("read", path);
+            if (read == 0) break;
+            got += read;
+        }
+        bytes.resize(got);
+        return bytes;
+    }
 
     std::string ReadAll() const {
         std::string bytes;
@@ -55,7 +75,21 @@ public:
 
 private:
     int descriptor;
-    const std::string& path;
+    std::string path;
+};
+
+class ReadableDiskFile final : public platform::ReadableFile {
+public:
+    explicit ReadableDiskFile(const std::string& path)
+        : file(open(path.c_str(), O_RDONLY | O_CLOEXEC), path) {}
+
+    std::uint64_t Size() const override { return file.Size(); }
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
+        return file.ReadAt(offset, count);
+    }
+
+private:
+    OpenFile file;
 };
 
 /// Makes the threads and processes that replace or delete files in one folder take turns. A folder that
@@ -111,6 +145,10 @@ bool DiskFiles::Exists(const std::string& path) const {
 
 std::string DiskFiles::Read(const std::string& path) const {
     return OpenFile(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).ReadAll();
+}
+
+std::unique_ptr<platform::ReadableFile> DiskFiles::Open(const std::string& path) const {
+    return std::make_unique<ReadableDiskFile>(path);
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {

@@ -15,6 +15,7 @@ public:
     std::string ReadAsset(const std::string& name) const override;
     bool Exists(const std::string& path) const override;
     std::string Read(const std::string& path) const override;
+    std::unique_ptr<platform::ReadableFile> Open(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
 
     void Replace(const std::string& path, std::string_view bytes) override;

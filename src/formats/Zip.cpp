@@ -1,6 +1,9 @@
 #include "formats/Zip.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
 
 #include <fmt/core.h>
 #include <zip.h>
@@ -154,6 +157,64 @@ std::string Unpack(zip_t* archive, const zip_stat_t& entry) {
     return bytes;
 }
 
+/// What libzip reads an archive file through. libzip frees it with its source.
+struct FileSource {
+    std::unique_ptr<platform::ReadableFile> file;
+    std::uint64_t size = 0;
+    std::uint64_t offset = 0;
+    zip_error_t error{};
+};
+
+/// libzip's side of a `FileSource`. A failing read counts as one of the system's, which it is. Nothing may
+/// be thrown through libzip, which is C.
+zip_int64_t ReadFile(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto& source = *static_cast<FileSource*>(state);
+    switch (command) {
+        case ZIP_SOURCE_OPEN: source.offset = 0; return 0;
+        case ZIP_SOURCE_READ:
+            try {
+                const std::uint64_t left = source.size - std::min(source.offset, source.size);
+                const std::string bytes = source.file->ReadAt(source.offset, std::min(length, left));
+                std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
+                source.offset += bytes.size();
+                return static_cast<zip_int64_t>(bytes.size());
+            } catch (const platform::FileError&) {
+                zip_error_set(&source.error, ZIP_ER_READ, EIO);
+                return -1;
+            } catch (const std::bad_alloc&) {
+                zip_error_set(&source.error, ZIP_ER_MEMORY, 0);
+                return -1;
+            }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* facts = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source.error);
+            if (!facts) return -1;
+            zip_stat_init(facts);
+            facts->size = source.size;
+            facts->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_SEEK: {
+            const zip_int64_t offset =
+                zip_source_seek_compute_offset(source.offset, source.size, data, length, &source.error);
+            if (offset < 0) return -1;
+            source.offset = offset;
+            return 0;
+        }
+        case ZIP_SOURCE_TELL: return static_cast<zip_int64_t>(source.offset);
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&source.error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&source.error);
+            delete &source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                                  ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, -1);
+        default: zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+}
+
 }  // namespace
 
 std::string WriteZip(const std::vector<ZipEntry>& entries, const ZipOptions& options) {
@@ -171,10 +232,15 @@ ZipReader::ZipReader(std::string_view bytes, const std::string& password)
     if (!password.empty()) zip_set_default_password(archive.get(), password.c_str());
 }
 
-ZipReader ZipReader::OfFile(const std::string& path) {
+ZipReader ZipReader::OfFile(std::unique_ptr<platform::ReadableFile> file) {
+    const std::uint64_t size = file->Size();
+    auto* reading = new FileSource{.file = std::move(file), .size = size};
     OwnError failure;
-    const Source source(zip_source_file_create(path.c_str(), 0, -1, &failure.error), zip_source_free);
-    if (!source) Fail("archive " + path, &failure.error);
+    const Source source(zip_source_function_create(ReadFile, reading, &failure.error), zip_source_free);
+    if (!source) {
+        delete reading;
+        Fail("archive", &failure.error);
+    }
     return ZipReader(Open(source, ZIP_RDONLY));
 }
 

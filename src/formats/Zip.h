@@ -9,6 +9,10 @@
 
 struct zip;
 
+namespace platform {
+class ReadableFile;
+}
+
 /// Zip archives, made and unpacked in memory: no entry's name ever reaches the file system. Failures throw
 /// `FormatError`. Any thread may call, but a reader serves one at a time.
 namespace formats {
@@ -38,9 +42,9 @@ class ZipReader {
 public:
     /// The bytes are not copied, and must outlive the reader.
     explicit ZipReader(std::string_view bytes, const std::string& password = {});
-    /// Reads from the disk only what it is asked for. Where the disk fails, here or later, it throws
+    /// Reads from the file only what it is asked for. Where the file fails, here or later, it throws
     /// `platform::FileError` rather than `FormatError`.
-    static ZipReader OfFile(const std::string& path);
+    static ZipReader OfFile(std::unique_ptr<platform::ReadableFile> file);
 
     /// In the archive's order. They are outside input: never make a path of one unchecked.
     std::vector<std::string> Names() const;

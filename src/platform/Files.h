@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +13,17 @@ namespace platform {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file open for reading, a part at a time, as an archive's reader wants it. Failures throw `FileError`.
+/// One thread at a time.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+
+    virtual std::uint64_t Size() const = 0;
+    /// Up to `count` bytes from `offset`: fewer only at the end of the file.
+    virtual std::string ReadAt(std::uint64_t offset, std::size_t count) const = 0;
 };
 
 /// The device's storage and the files shipped with the app. Contents are bytes held in strings. Failures
@@ -29,6 +43,8 @@ public:
     /// True for files and for folders.
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) const = 0;
+    /// For a file too large to read whole.
+    virtual std::unique_ptr<ReadableFile> Open(const std::string& path) const = 0;
     /// The names in a folder, in no order. A missing folder has none.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

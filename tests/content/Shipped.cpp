@@ -1,6 +1,7 @@
 #include "content/Shipped.h"
 
 #include "content/Bundle.h"
+#include "desktop/DiskFiles.h"
 #include "desktop/sound/OggClip.h"
 #include "formats/Zip.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 Clips OpenBundle() {
     constexpr std::size_t LARGEST_CLIP = 16 << 20;
-    const auto zip = formats::ZipReader::OfFile(BUILD_FOLDER "/content/" + content::BundleName(project));
+    const desktop::DiskFiles files(BUILD_FOLDER, BUILD_FOLDER);
+    const auto zip =
+        formats::ZipReader::OfFile(files.Open(BUILD_FOLDER "/content/" + content::BundleName(project)));
     Clips clips;
     for (const std::string& file : zip.Names()) {
         const std::string track = file.substr(0, file.rfind('.'));

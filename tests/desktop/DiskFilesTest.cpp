@@ -92,10 +92,21 @@ TEST_F(DiskFilesTest, KeepsAnyBytesForTheOwnerOnly) {
     EXPECT_EQ(fs::status(temporary.Folder() + "/a").permissions(), fs::perms(0700));
 }
 
+TEST_F(DiskFilesTest, AnOpenFileGivesItsPartsAndLessOnlyAtItsEnd) {
+    files.Replace(path, "0123456789");
+    const auto file = files.Open(path);
+    EXPECT_EQ(file->Size(), 10u);
+    EXPECT_EQ(file->ReadAt(2, 3), "234");
+    EXPECT_EQ(file->ReadAt(8, 100), "89");
+    EXPECT_EQ(file->ReadAt(10, 1), "");
+    EXPECT_EQ(file->ReadAt(1000, 1), "");
+}
+
 TEST_F(DiskFilesTest, OnlyDeletingForgivesAMissingPath) {
     EXPECT_NO_THROW(files.Delete(path));
     EXPECT_NO_THROW(files.DeleteFolder(path));
     EXPECT_THROW(files.Read(path), FileError);
+    EXPECT_THROW(files.Open(path), FileError);
     EXPECT_THROW(files.Read(temporary.Folder()), FileError);
     EXPECT_THROW(files.Replace(path + "/below", ""), FileError);
     files.Replace(path, "");

@@ -4,6 +4,7 @@
 
 #include "formats/TextArchive.h"
 #include "formats/Zip.h"
+#include "platform/Files.h"
 #include "support/SevenZip.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,6 +23,22 @@ std::string Get(const std::string& path) {
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+/// Fails its reads while a test says so, as a worn disk does.
+class FlakyFile : public platform::ReadableFile {
+public:
+    FlakyFile(std::string bytes, const bool& failing) : bytes(std::move(bytes)), failing(failing) {}
+
+    std::uint64_t Size() const override { return bytes.size(); }
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
+        if (failing) throw platform::FileError("input/output error");
+        return bytes.substr(std::min<std::uint64_t>(offset, bytes.size()), count);
+    }
+
+private:
+    std::string bytes;
+    const bool& failing;
+};
 
 TEST(Zip, EveryFormOpensHereAndInSevenZip) {
     using enum ZipEncryption;
@@ -47,6 +64,23 @@ TEST(Zip, EveryFormOpensHereAndInSevenZip) {
             EXPECT_EQ(Get(folder + "/text"), TEXT);
         }
     }
+}
+
+TEST(Zip, AFileThatFailsToGiveItsBytesIsTheDisksFaultAndNotTheArchives) {
+    const std::string bytes = WriteZip({{"text", TEXT}});
+    bool failing = true;
+    EXPECT_THROW(ZipReader::OfFile(std::make_unique<FlakyFile>(bytes, failing)), platform::FileError);
+
+    failing = false;
+    const ZipReader reader = ZipReader::OfFile(std::make_unique<FlakyFile>(bytes, failing));
+    EXPECT_EQ(reader.Names(), std::vector<std::string>{"text"});
+    failing = true;
+    EXPECT_THROW(reader.Read("text", TEXT.size()), platform::FileError);
+    failing = false;
+    EXPECT_EQ(reader.Read("text", TEXT.size()), TEXT);
+
+    const std::string cut = bytes.substr(0, bytes.size() - 10);
+    EXPECT_THROW(ZipReader::OfFile(std::make_unique<FlakyFile>(cut, failing)), FormatError);
 }
 
 TEST(Zip, ATraditionallyEncryptedEntryCannotBeUndated) {

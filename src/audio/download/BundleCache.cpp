@@ -68,7 +68,7 @@ Task WriteBody(std::string path, std::shared_ptr<platform::HttpExchange> downloa
 
 /// Throws unless there are clips, and each one is within the limits, matches its checksum and opens.
 TaskOf<Clips> OpenClips(std::string path) {
-    const auto archive = formats::ZipReader::OfFile(path);
+    const auto archive = formats::ZipReader::OfFile(Device().files.Open(path));
     const std::vector<std::string> names = archive.Names();
     if (names.size() > MOST_ENTRIES) throw std::runtime_error("It has too many entries");
 

@@ -2,9 +2,41 @@
 
 namespace standins {
 
+namespace {
+
+/// Fails its reads while the storage fails those of its path, as an open file on a worn card does.
+class FlakyFile final : public platform::ReadableFile {
+public:
+    FlakyFile(const FlakyStorage& storage, std::string path, std::unique_ptr<platform::ReadableFile> file)
+        : storage(storage), path(std::move(path)), file(std::move(file)) {}
+
+    std::uint64_t Size() const override { return file->Size(); }
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
+        storage.RefuseReading(path);
+        return file->ReadAt(offset, count);
+    }
+
+private:
+    const FlakyStorage& storage;
+    const std::string path;
+    const std::unique_ptr<platform::ReadableFile> file;
+};
+
+}  // namespace
+
+void FlakyStorage::FailReadsOf(std::string piece) {
+    const std::scoped_lock lock(mutex);
+    unreadable = std::move(piece);
+}
+
 std::string FlakyStorage::Read(const std::string& path) const {
-    if (failsReads) throw platform::FileError("cannot read " + path + ": input/output error");
+    RefuseReading(path);
     return files.Read(path);
+}
+
+std::unique_ptr<platform::ReadableFile> FlakyStorage::Open(const std::string& path) const {
+    RefuseReading(path);
+    return std::make_unique<FlakyFile>(*this, path, files.Open(path));
 }
 
 void FlakyStorage::Replace(const std::string& path, std::string_view bytes) {
@@ -35,6 +67,12 @@ void FlakyStorage::CreateFolder(const std::string& path) {
 void FlakyStorage::DeleteFolder(const std::string& path) {
     RefuseWhenFailing(path);
     files.DeleteFolder(path);
+}
+
+void FlakyStorage::RefuseReading(const std::string& path) const {
+    const std::scoped_lock lock(mutex);
+    if (failsReads || (!unreadable.empty() && path.find(unreadable) != std::string::npos))
+        throw platform::FileError("cannot read " + path + ": input/output error");
 }
 
 void FlakyStorage::RefuseWhenFailing(const std::string& path) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <string>
 
 #include "platform/Files.h"
 
@@ -17,6 +19,9 @@ public:
     std::atomic<bool> failsWrites = false;
     /// While it is set, reading a file throws `FileError`. Whether a file exists can still be told.
     std::atomic<bool> failsReads = false;
+    /// Reading a file whose path contains this piece throws `FileError`, as a worn card does on some places
+    /// only. Empty for none.
+    void FailReadsOf(std::string piece);
 
     std::string DataFolder() const override { return files.DataFolder(); }
     std::string AppFolder() const override { return files.AppFolder(); }
@@ -24,6 +29,7 @@ public:
     std::string ReadAsset(const std::string& name) const override { return files.ReadAsset(name); }
     bool Exists(const std::string& path) const override { return files.Exists(path); }
     std::string Read(const std::string& path) const override;
+    std::unique_ptr<platform::ReadableFile> Open(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override { return files.List(folder); }
 
     void Replace(const std::string& path, std::string_view bytes) override;
@@ -34,10 +40,15 @@ public:
     void CreateFolder(const std::string& path) override;
     void DeleteFolder(const std::string& path) override;
 
+    /// Throws as a failing read of this file does.
+    void RefuseReading(const std::string& path) const;
+
 private:
     void RefuseWhenFailing(const std::string& path) const;
 
     platform::Files& files;
+    mutable std::mutex mutex;
+    std::string unreadable;
 };
 
 }  // namespace standins

@@ -118,6 +118,14 @@ void Reset(Journey& journey, const Words&) {
     files.CreateFolder(files.DataFolder());
 }
 
+void FailReads(Journey& journey, const Words& words) {
+    journey.device.storage.FailReadsOf(words[0].text);
+}
+
+void MendReads(Journey& journey, const Words&) {
+    journey.device.storage.FailReadsOf("");
+}
+
 }  // namespace
 
 Verbs PhoneVerbs() {
@@ -130,6 +138,8 @@ Verbs PhoneVerbs() {
         {"phone bluetooth " + ChoiceOf(BLUETOOTH_STATES), SetBluetooth},
         {"phone camera FILE", ShowToCamera},
         {"phone no-camera", RemoveCamera},
+        {"phone unreadable PATH", FailReads},
+        {"phone readable", MendReads},
         {"phone app-signed-like FILE", SignAppLike},
         {"phone expect-installs NUMBER", ExpectInstalls},
         {"phone expect-camera on|off", ExpectCamera},
