@@ -70,6 +70,7 @@ protected:
         Run(0.5s);
     }
 
+    std::string Prompt() const { return popUp->GetPopupStatus() ? popUp->popUpText->Text() : ""; }
     std::string Folder() { return Device().files.DataFolder() + "/bundles/"; }
     std::vector<std::string> Cached() { return Device().files.List(Folder()); }
 
@@ -135,28 +136,46 @@ TEST_F(Download, ADamagedCachedBundleIsEvictedAndFetchedAnew) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Download, ACachedBundleThatCannotBeReadForNowStaysForAnotherTry) {
+TEST_F(Download, ACachedBundleThatCannotBeReadForNowIsReadAgainOnRequestWithoutADownload) {
     LaunchAndAccept();
     const std::vector<std::string> cached = Cached();
     ASSERT_THAT(cached, SizeIs(1));
-    // A folder in the bundle's place fails every read, as a disk does that cannot give the file for now.
-    const std::string bundle = Folder() + cached[0];
-    Device().files.Move(bundle, bundle + ".aside");
-    Device().files.CreateFolder(bundle);
-    Relaunch();
-    Build();
-    loader->DownloadAudioFiles();
-    Run(1.5s);
-    EXPECT_EQ(completions, 0);
-    EXPECT_EQ(popUp->ShowCount(), 0);
-    EXPECT_TRUE(Device().files.Exists(bundle + ".aside"));
+    const std::size_t requests = device.network.Records().size();
 
-    Device().files.DeleteFolder(bundle);
-    Device().files.Move(bundle + ".aside", bundle);
-    loader->DownloadAudioFiles();
+    // As a worn card does, the phone fails to give the bundle's file, and only that.
+    device.storage.FailReadsOf("/bundles/");
+    Launch();
+    EXPECT_EQ(Prompt(), "Popup_AudioUnreadable");
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(Cached(), cached);
+
+    device.storage.FailReadsOf("");
+    popUp->okButton->onClick.Raise();
     Run(1s);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(Cached(), cached);
+    EXPECT_EQ(Prompt(), "");
+    EXPECT_EQ(device.network.Records().size(), requests);
+}
+
+TEST_F(Download, ACachedBundleThatStillCannotBeReadIsDownloadedAnewOrTheAppCloses) {
+    for (const bool accepts : {true, false}) {
+        SCOPED_TRACE(accepts ? "yes" : "no");
+        Device().files.DeleteFolder(Folder());
+        LaunchAndAccept();
+        const std::size_t requests = device.network.Records().size();
+        device.storage.FailReadsOf("/bundles/");
+        Launch();
+        popUp->okButton->onClick.Raise();
+        Run(1.5s);
+        EXPECT_EQ(Prompt(), "UI_AudioStillUnreadable");
+        EXPECT_EQ(device.network.Records().size(), requests + 2) << "the probe and the size";
+
+        device.storage.FailReadsOf("");
+        (accepts ? popUp->yesButton : popUp->noButton)->onClick.Raise();
+        Run(2s);
+        EXPECT_EQ(completions, accepts ? 1 : 0);
+        EXPECT_EQ(IsRunning(), accepts);
+    }
 }
 
 TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {

@@ -149,16 +149,17 @@ TEST(ShippedTexts, EveryLanguageTranslatesEveryEnglishText) {
     }
 }
 
-TEST(ShippedTexts, TheAudioQuestionReadsWellWithoutItsSize) {
+TEST(ShippedTexts, TheAudioQuestionsReadWellWithoutTheirSize) {
     for (const Language language : foundation::LANGUAGES) {
         const std::string bank = "text/Audio/" + std::string(LanguageName(language)) + ".csv";
         const auto rows = ReadCsv(bank);
-        const auto row =
-            std::ranges::find(rows, "UI_AdditionalResources", [](const auto& row) { return row[0]; });
-        ASSERT_NE(row, rows.end()) << bank;
-        const std::string question = audio::WithSize(row->at(1), -1);
-        for (const char* flaw : {"@", "(", "（", "  ", " .", " ,", " ?"})
-            EXPECT_THAT(question, testing::Not(testing::HasSubstr(flaw))) << bank;
+        for (const char* key : {"UI_AdditionalResources", "UI_AudioStillUnreadable"}) {
+            const auto row = std::ranges::find(rows, key, [](const auto& row) { return row[0]; });
+            ASSERT_NE(row, rows.end()) << bank << " " << key;
+            const std::string question = audio::WithSize(row->at(1), -1);
+            for (const char* flaw : {"@", "(", "（", "  ", " .", " ,", " ?"})
+                EXPECT_THAT(question, testing::Not(testing::HasSubstr(flaw))) << bank << " " << key;
+        }
     }
 }
 

@@ -92,11 +92,12 @@ Task AssetBundleLoader::DownloadAudioFilesTask() {
 
     if (BundleCache::IsCached(Key()) && !(attemptedDownload && interrupted)) {
         co_await LoadFromCache();
-        // Only a damaged bundle is gone: one that could not be read is tried again, not downloaded again.
-        if (filesDownloaded || BundleCache::IsCached(Key())) co_return;
+        if (filesDownloaded) co_return;
+        // Only a damaged bundle is gone: the user may try one that the phone cannot read for now again.
+        if (BundleCache::IsCached(Key())) co_return OfferToReadAgain();
     }
     if (alreadyAsked) co_return RestartDownload();
-    co_await AskToDownload();
+    co_await AskToDownload("UI_AdditionalResources");
 }
 
 Task AssetBundleLoader::LoadFromCache() {
@@ -104,7 +105,23 @@ Task AssetBundleLoader::LoadFromCache() {
     if (filesDownloaded) OnDownloadComplete.Raise();
 }
 
-Task AssetBundleLoader::AskToDownload() {
+void AssetBundleLoader::OfferToReadAgain() {
+    PopUpPanel::instance->ShowPopUp(
+        PopUpPanel::OneButton{.message = "Popup_AudioUnreadable",
+                              .okCallback = [this] { Restart(downloadTask, ReadAgain()); },
+                              .buttonText = "Btn_Retry"});
+}
+
+/// Once more from the cache, with no download. Where it still fails, the user may download it anew or close.
+Task AssetBundleLoader::ReadAgain() {
+    PopUpPanel::instance->ShowPopUp("Popup_PleaseWait", false);
+    co_await LoadFromCache();
+    if (filesDownloaded) co_return PopUpPanel::instance->HidePopUp();
+    co_await AskToDownload(BundleCache::IsCached(Key()) ? "UI_AudioStillUnreadable"
+                                                        : "UI_AdditionalResources");
+}
+
+Task AssetBundleLoader::AskToDownload(std::string questionKey) {
     PopUpPanel::instance->ShowPopUp("Popup_PleaseWait", false);
     Profile::instance->OnBlockInput.Raise(true);
     const bool hasInternet = co_await ProbeInternet();
@@ -121,7 +138,7 @@ Task AssetBundleLoader::AskToDownload() {
         alreadyAsked = false;
     };
     PopUpPanel::instance->ShowPopUp(
-        PopUpPanel::YesNo{.message = WithSize(Localized("UI_AdditionalResources"), downloadSize),
+        PopUpPanel::YesNo{.message = WithSize(Localized(questionKey), downloadSize),
                           .sprite = questionPicture,
                           .okCallback = [this] { RestartDownload(); },
                           .cancelCallback = decline});

@@ -69,7 +69,10 @@ private:
 
     Task DownloadAudioFilesTask();
     Task LoadFromCache();
-    Task AskToDownload();
+    void OfferToReadAgain();
+    Task ReadAgain();
+    /// The question has the size in place of its "@".
+    Task AskToDownload(std::string questionKey);
     Task StartDownload();
     Task DownloadProgress();
     Task FinishDownload();
