@@ -113,6 +113,12 @@ bool UsesAes(const zip_stat_t& entry) {
     return entry.encryption_method >= ZIP_EM_AES_128 && entry.encryption_method <= ZIP_EM_AES_256;
 }
 
+/// libzip 1.7 leaks what it has set up for an entry when it then finds that it cannot decrypt it.
+bool HasUnknownEncryption(const zip_stat_t& entry) {
+    return entry.encryption_method != ZIP_EM_NONE &&
+           !zip_encryption_method_supported(entry.encryption_method, 0);
+}
+
 /// An AES entry may leave its checksum 0 and rely on its authentication code, as those of 7-Zip do.
 /// libzip 1.7 compares that 0 all the same, and reports a bad checksum and a bad code as the same error.
 bool OmitsChecksum(const zip_stat_t& entry) {
@@ -258,6 +264,7 @@ std::string ZipReader::Read(const std::string& name, std::size_t sizeLimit) cons
     zip_stat_t entry;
     if (zip_stat(archive.get(), name.c_str(), 0, &entry) != 0) FailEntry(name, zip_get_error(archive.get()));
     if (entry.size > sizeLimit) FailEntry(name, fmt::format("Larger than {} bytes", sizeLimit));
+    if (HasUnknownEncryption(entry)) FailEntry(name, "Encrypted by a method that cannot be read");
     if (UsesAes(entry)) Authenticate(archive.get(), entry);
     return Unpack(archive.get(), entry);
 }

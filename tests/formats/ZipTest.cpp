@@ -119,6 +119,14 @@ TEST(Zip, AWrongAuthenticationCodeIsRefused) {
     EXPECT_THROW(ZipReader(bytes, "secret").Read("text", 1000), FormatError);
 }
 
+TEST(Zip, AnEntryUnderAnUnknownEncryptionIsRefused) {
+    std::string bytes =
+        WriteZip({{"text", TEXT}}, {.encryption = ZipEncryption::Traditional, .password = "secret"});
+    // Bit 6 of the flags in the directory marks a strong encryption, of which libzip knows none.
+    bytes[bytes.rfind("PK\1\2") + 8] |= 0x40;
+    EXPECT_THROW(ZipReader(bytes, "secret").Read("text", 1000), FormatError);
+}
+
 TEST(Zip, TheLimitHoldsWhenTheHeadersLie) {
     std::string bytes = WriteZip({{"bomb", std::string(0x100010, '\0')}});
     // The third byte of the size, in the local header and in the directory: both now say 16.
