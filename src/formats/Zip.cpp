@@ -184,11 +184,9 @@ zip_int64_t ReadFile(void* state, void* data, zip_uint64_t length, zip_source_cm
                 std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
                 source.offset += bytes.size();
                 return static_cast<zip_int64_t>(bytes.size());
-            } catch (const platform::FileError&) {
+            } catch (...) {
+                // Whatever stopped it, a failing disk or a want of memory, the archive is not to blame.
                 zip_error_set(&source.error, ZIP_ER_READ, EIO);
-                return -1;
-            } catch (const std::bad_alloc&) {
-                zip_error_set(&source.error, ZIP_ER_MEMORY, 0);
                 return -1;
             }
         case ZIP_SOURCE_CLOSE: return 0;

@@ -59,7 +59,7 @@ public:
 
     /// With its parents; an existing folder is no error.
     virtual void CreateFolder(const std::string& path) = 0;
-    /// With all that it holds; a missing folder is no error.
+    /// With all that it holds. A file in its place is deleted, and a missing one is no error.
     virtual void DeleteFolder(const std::string& path) = 0;
 };
 

@@ -70,6 +70,7 @@ protected:
         Run(0.5s);
     }
 
+    int Downloads() const { return device.network.Count("GET", BUNDLE_NAME); }
     std::string Prompt() const { return popUp->GetPopupStatus() ? popUp->popUpText->Text() : ""; }
     std::string Folder() { return Device().files.DataFolder() + "/bundles/"; }
     std::vector<std::string> Cached() { return Device().files.List(Folder()); }
@@ -158,12 +159,27 @@ TEST_F(Download, ACachedBundleThatCannotBeReadForNowIsReadAgainOnRequestWithoutA
 }
 
 TEST_F(Download, ACachedBundleThatStillCannotBeReadIsDownloadedAnewOrTheAppCloses) {
-    for (const bool accepts : {true, false}) {
-        SCOPED_TRACE(accepts ? "yes" : "no");
+    const std::function<void(const std::string&)> folderInItsPlace = [&](const std::string& bundle) {
+        Device().files.Delete(bundle);
+        Device().files.CreateFolder(bundle + "/inside");
+    };
+    const struct {
+        const char* fault;
+        std::function<void(const std::string&)> make;
+        bool accepts;
+    } cases[] = {
+        {"the storage fails its reads", [&](const auto&) { device.storage.FailReadsOf("/bundles/"); }, true},
+        {"the storage fails its reads", [&](const auto&) { device.storage.FailReadsOf("/bundles/"); }, false},
+        {"a folder in its place, which stays", folderInItsPlace, true},
+    };
+    for (const auto& [fault, make, accepts] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", fault, accepts ? "yes" : "no"));
         Device().files.DeleteFolder(Folder());
         LaunchAndAccept();
+        const std::vector<std::string> cached = Cached();
         const std::size_t requests = device.network.Records().size();
-        device.storage.FailReadsOf("/bundles/");
+        const int downloads = Downloads();
+        make(Folder() + cached.at(0));
         Launch();
         popUp->okButton->onClick.Raise();
         Run(1.5s);
@@ -175,9 +191,10 @@ TEST_F(Download, ACachedBundleThatStillCannotBeReadIsDownloadedAnewOrTheAppClose
         Run(2s);
         EXPECT_EQ(completions, accepts ? 1 : 0);
         EXPECT_EQ(IsRunning(), accepts);
+        EXPECT_EQ(Downloads(), downloads + (accepts ? 1 : 0));
+        EXPECT_EQ(Cached(), cached);
     }
 }
-
 TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {
     LaunchAndAccept();
     const std::vector<std::string> loaded = Cached();

@@ -121,7 +121,7 @@ Task AssetBundleLoader::ReadAgain() {
                                                         : "UI_AdditionalResources");
 }
 
-Task AssetBundleLoader::AskToDownload(std::string questionKey) {
+Task AssetBundleLoader::AskToDownload(const char* questionKey) {
     PopUpPanel::instance->ShowPopUp("Popup_PleaseWait", false);
     Profile::instance->OnBlockInput.Raise(true);
     const bool hasInternet = co_await ProbeInternet();

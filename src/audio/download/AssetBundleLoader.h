@@ -72,7 +72,7 @@ private:
     void OfferToReadAgain();
     Task ReadAgain();
     /// The question has the size in place of its "@".
-    Task AskToDownload(std::string questionKey);
+    Task AskToDownload(const char* questionKey);
     Task StartDownload();
     Task DownloadProgress();
     Task FinishDownload();

@@ -38,9 +38,10 @@ std::string PathOf(const BundleKey& key) {
     return Folder() + '/' + FileName(key);
 }
 
+/// A folder in a bundle's place goes as well, or no bundle could take it.
 void Discard(const std::string& path) {
     try {
-        if (Device().files.Exists(path)) Device().files.Delete(path);
+        if (Device().files.Exists(path)) Device().files.DeleteFolder(path);
     } catch (const platform::FileError& error) {
         LogWarning("{}", error.what());
     }
@@ -116,6 +117,7 @@ TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> downl
         co_await WriteBody(candidate.path, download);
         download.reset();
         Clips clips = co_await OpenClips(candidate.path);
+        Discard(PathOf(key));
         Device().files.Move(candidate.path, PathOf(key));
         co_return clips;
     } catch (const std::runtime_error& error) {
