@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "standins/server/http/Arrival.h"
+#include "standins/server/http/Exchange.h"
+
+namespace standins {
+namespace {
+
+const std::string GET = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
+const std::string POST = "POST / HTTP/1.1\r\nHost: a\r\n";
+const std::string CHUNKED = POST + "Transfer-Encoding: Chunked\r\n\r\n";
+
+TEST(Arrival, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrong) {
+    struct Case {
+        std::vector<std::string> parts;
+        /// After which part, or -1 for none.
+        int readyAfter;
+        /// What is handed on, if it gets ready.
+        std::string kept;
+    };
+    const Case cases[] = {
+        {{"GET / HTTP/1.1\r\nHost: a\r\n\r", "\n"}, 1, GET},
+        {{"GET / HTTP/1.1\r\n", "Host: a\r\n", "\r"}, -1, ""},
+        {{GET + "body"}, 0, GET},
+        {{POST + "Content-Length: 5\r\n\r\nab", "cde", "next"}, 1, POST + "Content-Length: 5\r\n\r\nabcde"},
+        {{POST + "content-LENGTH: \t3 \r\n\r\n", "abcd"}, 1, POST + "content-LENGTH: \t3 \r\n\r\nabc"},
+        {{POST + "Content-Length: 0\r\n\r\n"}, 0, POST + "Content-Length: 0\r\n\r\n"},
+        {{POST + "Content-Length: 4\r\nContent-Length: 1\r\n\r\nabc"}, -1, ""},
+        {{POST + "Content-Length: 3x\r\n\r\na"}, 0, POST + "Content-Length: 3x\r\n\r\na"},
+        {{POST + "Content-Length: +3\r\n\r\n"}, 0, POST + "Content-Length: +3\r\n\r\n"},
+        {{POST + "\r\n"}, 0, POST + "\r\n"},
+        {{CHUNKED, "3;name=value\r\nabc\r\n", "A\r\n0123456789", "\r\n0\r\n", "\r\n"},
+         4,
+         CHUNKED + "3;name=value\r\nabc\r\nA\r\n0123456789\r\n0\r\n\r\n"},
+        {{CHUNKED + "1\r\na\r\n0\r\nChecked: yes\r\n", "\r\nnext"},
+         1,
+         CHUNKED + "1\r\na\r\n0\r\nChecked: yes\r\n\r\n"},
+        {{CHUNKED + "1\r\na\r\n0\r\nChecked: yes\r\n"}, -1, ""},
+        {{CHUNKED + "2\r\nabc\r\n"}, 0, CHUNKED + "2\r\nabc\r\n"},
+        {{CHUNKED + "-1\r\n"}, 0, CHUNKED + "-1\r\n"},
+        {{CHUNKED + "g\r\n"}, 0, CHUNKED + "g\r\n"},
+        {{CHUNKED + std::string(5000, '1')}, 0, CHUNKED + std::string(5000, '1')},
+        {{POST + "Transfer-Encoding: gzip\r\nContent-Length: 1\r\n\r\n", "ab"},
+         1,
+         POST + "Transfer-Encoding: gzip\r\nContent-Length: 1\r\n\r\na"},
+        {{POST + "Transfer-Encoding: chunked\r\nContent-Length: 1\r\n\r\na"}, -1, ""},
+        {{"GET /" + std::string(Arrival::MAX_HEAD_BYTES, 'a')},
+         0,
+         "GET /" + std::string(Arrival::MAX_HEAD_BYTES, 'a')},
+        {{"GET /" + std::string(Arrival::MAX_HEAD_BYTES - 5, 'a')}, -1, ""},
+    };
+    for (const auto& [parts, readyAfter, kept] : cases) {
+        Arrival arrival;
+        int readyAt = -1;
+        for (int part = 0; part < static_cast<int>(parts.size()) && readyAt < 0; ++part) {
+            arrival.Take(parts[part]);
+            if (arrival.IsReady()) readyAt = part;
+        }
+        EXPECT_EQ(readyAt, readyAfter) << parts.front().substr(0, 80);
+        EXPECT_EQ(readyAt >= 0 ? arrival.Bytes() : "", kept) << parts.front().substr(0, 80);
+    }
+}
+
+TEST(Arrival, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceTheLimit) {
+    const std::string head = POST + "Content-Length: 40000000\r\n\r\n";
+    Arrival sized;
+    sized.Take(head);
+    sized.Take(std::string(MAX_REQUEST_BYTES, 'a'));
+    sized.Take(std::string(MAX_REQUEST_BYTES - 1, 'b'));
+    EXPECT_FALSE(sized.IsReady());
+    sized.Take("b");
+    EXPECT_TRUE(sized.IsReady());
+    EXPECT_EQ(sized.Bytes(), head + std::string(MAX_REQUEST_BYTES, 'a') + 'b');
+
+    // 0x600001 bytes after 0xA00000 are one beyond the limit.
+    const std::string chunks = CHUNKED + "A00000\r\n" + std::string(0xA00000, 'a') + "\r\n600001\r\n";
+    Arrival chunked;
+    chunked.Take(chunks + std::string(0x600000, 'b'));
+    EXPECT_FALSE(chunked.IsReady());
+    chunked.Take("bb");
+    EXPECT_TRUE(chunked.IsReady());
+    EXPECT_EQ(chunked.Bytes(), chunks + std::string(0x600001, 'b'));
+}
+
+TEST(Arrival, AsksToContinueOnceAndOnlyForABodyYetToCome) {
+    const std::string head = POST + "Expect: 100-Continue\r\nContent-Length: 2\r\n\r\n";
+    Arrival waiting;
+    waiting.Take(head);
+    EXPECT_TRUE(waiting.TakeContinue());
+    EXPECT_FALSE(waiting.TakeContinue());
+
+    Arrival sent;
+    sent.Take(head + "ab");
+    EXPECT_FALSE(sent.TakeContinue());
+    Arrival bodiless;
+    bodiless.Take(POST + "Expect: 100-continue\r\n\r\n");
+    EXPECT_FALSE(bodiless.TakeContinue());
+}
+
+}  // namespace
+}  // namespace standins
