@@ -97,8 +97,9 @@ void Server::Start() {
 
 void Server::Start(int wantedPort) {
     const std::scoped_lock lock(mutex);
-    listener = std::make_unique<LoopbackPort>(
-        wantedPort, [this](int socket) { ServeExchange(socket, std::bind_front(&Server::Respond, this)); });
+    listener = std::make_unique<LoopbackPort>(wantedPort, [this](int socket, std::string_view request) {
+        ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
+    });
     port = listener->Port();
 }
 

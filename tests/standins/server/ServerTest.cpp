@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -121,6 +122,15 @@ protected:
     sockaddr_in Address() const { return {AF_INET, htons(Port()), {htonl(INADDR_LOOPBACK)}}; }
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
     httplib::Client Client() const { return httplib::Client("127.0.0.1", Port()); }
+    /// Connected, and sent the text. It waits at most the patience for each answer.
+    int Connect(std::string_view text, timeval patience = {.tv_sec = 15, .tv_usec = 0}) const {
+        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address = Address();
+        connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        send(client, text.data(), text.size(), MSG_NOSIGNAL);
+        return client;
+    }
     httplib::Headers Headers(const std::string& token) const {
         return {{"BRELIN-API-KEY", key}, {"Authorization", "Bearer " + token}};
     }
@@ -349,7 +359,7 @@ TEST_F(ServerTest, FilesAreTheOwnersAloneAndTheDatabaseHoldsOnlyHashes) {
             << name;
 }
 
-TEST_F(ServerTest, HostileBodiesAreRefused) {
+TEST_F(ServerTest, HostileBodiesAreRefusedAndThoseUpToTheLimitTaken) {
     const std::string token = Join(ANN);
     const std::string bodies[] = {"",
                                   "null",
@@ -363,6 +373,22 @@ TEST_F(ServerTest, HostileBodiesAreRefused) {
         EXPECT_EQ(PostText(TRACKER, body, token).status, 400) << body.substr(0, 20);
     EXPECT_EQ(PostText(TRACKER, std::string(MAX_REQUEST_BYTES + 1, ' '), token).status, 413);
     EXPECT_EQ(server->SessionCount(ANN), 0);
+
+    std::string padded = TRACKER_SESSION.dump();
+    padded.resize(MAX_REQUEST_BYTES, ' ');
+    EXPECT_EQ(PostText(TRACKER, padded, token).status, 200);
+    const auto postInChunks = [&](std::string body) {
+        const auto provide = [body = std::move(body)](std::size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size() / 2);
+            sink.write(body.data() + body.size() / 2, body.size() - body.size() / 2);
+            sink.done();
+            return true;
+        };
+        return Reply(Client().Post('/' + std::string(TRACKER), Headers(token), provide, "application/json"));
+    };
+    EXPECT_EQ(postInChunks(std::string(MAX_REQUEST_BYTES + 1, ' ')).status, 413);
+    EXPECT_EQ(postInChunks(With(TRACKER_SESSION, {{"duration", 61}}).dump()).status, 200);
+    EXPECT_EQ(server->SessionCount(ANN), 2);
 }
 
 TEST_F(ServerTest, TheStoreServesPlainNamesOnly) {
@@ -427,6 +453,35 @@ TEST_F(ServerTest, AnIdleConnectionDelaysNeitherOthersNorTheEnd) {
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
     close(idle);
+}
+
+TEST_F(ServerTest, ARequestMayComeInPartsButNotStallForMoreThanTenSeconds) {
+    const std::string line = "GET /registration/health HTTP/1.1\r\n";
+    const std::string rest = "Host: 127.0.0.1\r\n\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    const int stalled = Connect(line);
+    const int halves = Connect(line);
+    std::this_thread::sleep_for(2s);
+    send(halves, rest.data(), rest.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(FirstLine(halves), "HTTP/1.1 200 OK\r\n");
+
+    const std::string body = SIGN_UP.dump();
+    const int asking = Connect(
+        "POST /registration HTTP/1.1\r\nBRELIN-API-KEY: the-key\r\n"
+        "Content-Type: application/json\r\nExpect: 100-continue\r\n"
+        "Content-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n");
+    EXPECT_EQ(FirstLine(asking), "HTTP/1.1 100 Continue\r\n");
+    send(asking, body.data(), body.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(FirstLine(asking), "\r\n");
+    EXPECT_EQ(FirstLine(asking), "HTTP/1.1 200 OK\r\n");
+    EXPECT_TRUE(server->FindAccount(ANN));
+
+    EXPECT_EQ(FirstLine(stalled), "");
+    const auto closedAfter = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(closedAfter, 10s);
+    EXPECT_LT(closedAfter, 12s) << "closed after " << closedAfter / 1ms << " ms";
+    for (const int client : {stalled, halves, asking}) close(client);
 }
 
 TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesWaitOnlyForTheIdleToCloseAndCostNoCore) {

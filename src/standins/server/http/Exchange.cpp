@@ -1,12 +1,61 @@
 #include "standins/server/http/Exchange.h"
 
+#include <array>
+#include <cerrno>
+
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace standins {
 namespace {
 
-constexpr time_t STALL_SECONDS = 30;
+/// How long an answer may wait for the client to make room for it.
+constexpr int STALL_SECONDS = 30;
+
+/// Reads a request that has already come, and writes to its socket.
+class ArrivedStream final : public httplib::Stream {
+public:
+    ArrivedStream(int socket, std::string_view request) : handle(socket), unread(request) {}
+
+    bool is_readable() const override { return !unread.empty(); }
+    bool is_writable() const override {
+        pollfd room{.fd = handle, .events = POLLOUT};
+        return poll(&room, 1, STALL_SECONDS * 1000) == 1 && (room.revents & POLLOUT) != 0;
+    }
+    ssize_t read(char* into, std::size_t size) override {
+        size = unread.copy(into, size);
+        unread.remove_prefix(size);
+        return static_cast<ssize_t>(size);
+    }
+    ssize_t write(const char* from, std::size_t size) override {
+        if (!is_writable()) return -1;
+        const ssize_t sent = send(handle, from, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : sent;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        Describe(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
+    socket_t socket() const override { return handle; }
+
+private:
+    void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(handle, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
+            return;
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    const int handle;
+    std::string_view unread;
+};
 
 Request Read(const httplib::Request& received, std::string body) {
     constexpr std::string_view BEARER = "Bearer ";
@@ -24,10 +73,12 @@ Request Read(const httplib::Request& received, std::string body) {
             .body = std::move(body)};
 }
 
-/// Answers go out whole and uncompressed, so that their length is that of the file.
+/// Answers go out whole and uncompressed, so that their length is that of the file. The port has already
+/// asked for a body that was awaited.
 void IgnorePreferences(httplib::Request& request) {
     request.ranges.clear();
     request.headers.erase("Accept-Encoding");
+    request.headers.erase("Expect");
 }
 
 class Exchange : private httplib::Server {
@@ -39,17 +90,15 @@ public:
         });
     }
 
-    void Serve() {
-        httplib::detail::process_client_socket(
-            socket, STALL_SECONDS, 0, STALL_SECONDS, 0, [this](auto& stream) {
-                bool closed = false;
-                return process_request(stream, true, closed, IgnorePreferences);
-            });
+    void Serve(std::string_view request) {
+        ArrivedStream stream(socket, request);
+        bool closed = false;
+        process_request(stream, true, closed, IgnorePreferences);
     }
 
 private:
-    /// Counts the bytes itself, as the library's limit misses chunked and compressed bodies. The excess is
-    /// read too: a client that is still sending would not get the answer.
+    /// Counts the bytes itself, as the library's limit misses chunked and compressed bodies. Of a body that
+    /// is too long, the port keeps only enough to tell.
     void ReplyToPost(const httplib::Request& request, httplib::Response& response,
                      const httplib::ContentReader& reader) {
         std::string body;
@@ -85,8 +134,8 @@ private:
 
 }  // namespace
 
-void ServeExchange(int socket, const Responder& respond) {
-    Exchange(socket, respond).Serve();
+void ServeExchange(int socket, std::string_view request, const Responder& respond) {
+    Exchange(socket, respond).Serve(request);
 }
 
 }  // namespace standins

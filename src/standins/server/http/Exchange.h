@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 #include "standins/server/http/Message.h"
 
@@ -11,7 +12,7 @@ constexpr std::size_t MAX_REQUEST_BYTES = 16 << 20;
 
 using Responder = std::function<Answer(const Request&)>;
 
-/// Reads one request from a connected socket and answers it. No connection is kept alive.
-void ServeExchange(int socket, const Responder& respond);
+/// Answers a request that has come whole on a connected socket. No connection is kept alive.
+void ServeExchange(int socket, std::string_view request, const Responder& respond);
 
 }  // namespace standins

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <system_error>
 
 #include <netinet/in.h>
@@ -13,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "standins/server/http/Arrival.h"
+
 namespace standins {
 namespace {
 
@@ -20,6 +21,11 @@ using Clock = std::chrono::steady_clock;
 
 /// How long accepting pauses when it fails, as for want of file handles, unless a connection closes first.
 constexpr auto BACKOFF = std::chrono::milliseconds(250);
+constexpr auto IDLE = std::chrono::seconds(LoopbackPort::IDLE_SECONDS);
+constexpr auto REQUEST = std::chrono::seconds(LoopbackPort::REQUEST_SECONDS);
+/// Taken before the acceptor looks at the others again.
+constexpr int MAX_ACCEPTS_AT_ONCE = 256;
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 
 void SwitchOn(int socket, int level, int option) {
     const int on = 1;
@@ -45,34 +51,6 @@ int Listen(int socket, int port) {
     return ntohs(address.sin_port);
 }
 
-/// A connection that has yet to send anything.
-struct Waiting {
-    int handle;
-    Clock::time_point deadline;
-};
-
-/// Gives whether any was closed.
-bool CloseExpired(std::vector<Waiting>& waiting, Clock::time_point now) {
-    const auto expired =
-        std::ranges::stable_partition(waiting, [&](const Waiting& one) { return one.deadline > now; });
-    for (const Waiting& one : expired) close(one.handle);
-    waiting.erase(expired.begin(), expired.end());
-    return !expired.empty();
-}
-
-/// Takes all the connections that are there. Gives false when one cannot be taken, as for want of handles.
-bool AcceptAll(int socket, std::vector<Waiting>& waiting) {
-    while (true) {
-        const int connection = accept4(socket, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection >= 0)
-            waiting.push_back({connection, Clock::now() + std::chrono::seconds(LoopbackPort::IDLE_SECONDS)});
-        else if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return true;
-        else if (errno != ECONNABORTED && errno != EINTR)
-            return false;
-    }
-}
-
 /// Until the time, or for ever for the latest one.
 int MillisecondsUntil(Clock::time_point time, Clock::time_point now) {
     if (time == Clock::time_point::max()) return -1;
@@ -81,6 +59,13 @@ int MillisecondsUntil(Clock::time_point time, Clock::time_point now) {
 }
 
 }  // namespace
+
+struct LoopbackPort::Waiting {
+    int handle;
+    /// For the first byte, then for the whole request.
+    Clock::time_point deadline;
+    Arrival arrival;
+};
 
 LoopbackPort::Handle::Handle(int handle) : handle(handle) {
     if (handle < 0) throw std::system_error(errno, std::generic_category(), "cannot open a handle");
@@ -107,17 +92,22 @@ LoopbackPort::~LoopbackPort() {
     WakeAcceptor();
     acceptor.join();
     for (std::thread& worker : workers) worker.join();
-    for (const int connection : ready) close(connection);
+    for (const Received& one : ready) close(one.connection);
 }
 
-/// Holds each connection until it has something to read, and closes those that stay idle.
+/// Reads each connection's request as it comes, and closes those that are too slow with it.
 void LoopbackPort::Accept() {
     std::vector<Waiting> waiting;
     std::vector<pollfd> polled;
     auto acceptsFrom = Clock::time_point::min();
     while (true) {
         const auto now = Clock::now();
-        if (CloseExpired(waiting, now)) acceptsFrom = now;
+        const auto expired = std::erase_if(waiting, [&](const Waiting& one) {
+            if (one.deadline > now) return false;
+            close(one.handle);
+            return true;
+        });
+        if (expired > 0) acceptsFrom = now;
         const bool isAccepting = acceptsFrom <= now;
         auto wakesAt = isAccepting ? Clock::time_point::max() : acceptsFrom;
         polled = {{.fd = wakeUp.handle, .events = POLLIN},
@@ -135,23 +125,49 @@ void LoopbackPort::Accept() {
             if (isStopping) break;
             acceptsFrom = now;
         }
-        std::vector<Waiting> stillWaiting;
-        for (std::size_t index = 0; index < waiting.size(); ++index) {
-            if (polled[index + 2].revents != 0)
-                Hand(waiting[index].handle);
-            else
-                stillWaiting.push_back(waiting[index]);
-        }
-        waiting.swap(stillWaiting);
-        if (polled[1].revents != 0 && !AcceptAll(socket.handle, waiting))
-            acceptsFrom = Clock::now() + BACKOFF;
+        for (std::size_t index = 0; index < waiting.size(); ++index)
+            if (polled[index + 2].revents != 0 && Advance(waiting[index])) waiting[index].handle = -1;
+        std::erase_if(waiting, [](const Waiting& one) { return one.handle < 0; });
+        if (polled[1].revents != 0 && !AcceptAll(waiting)) acceptsFrom = Clock::now() + BACKOFF;
     }
     for (const Waiting& one : waiting) close(one.handle);
 }
 
-void LoopbackPort::Hand(int connection) {
+bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
+    for (int attempt = 0; attempt < MAX_ACCEPTS_AT_ONCE; ++attempt) {
+        const int connection = accept4(socket.handle, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) {
+            Waiting one{connection, Clock::now() + IDLE, {}};
+            if (!Advance(one)) waiting.push_back(std::move(one));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            return true;
+        } else if (errno != ECONNABORTED && errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoopbackPort::Advance(Waiting& connection) {
+    const ssize_t count = recv(connection.handle, readBuffer.data(), readBuffer.size(), MSG_DONTWAIT);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
+    if (count <= 0) {
+        close(connection.handle);
+        return true;
+    }
+    Arrival& arrival = connection.arrival;
+    if (!arrival.HasBegun()) connection.deadline = Clock::now() + REQUEST;
+    arrival.Take({readBuffer.data(), static_cast<std::size_t>(count)});
+    if (arrival.TakeContinue())
+        send(connection.handle, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (!arrival.IsReady()) return false;
+    Hand(connection.handle, std::move(arrival.Bytes()));
+    return true;
+}
+
+void LoopbackPort::Hand(int connection, std::string request) {
     const std::scoped_lock lock(mutex);
-    ready.push_back(connection);
+    ready.push_back({connection, std::move(request)});
     if (ready.size() > idleWorkers && workers.size() < MAX_WORKERS)
         workers.emplace_back([this] { Work(); });
     else
@@ -166,15 +182,15 @@ void LoopbackPort::Work() {
         --idleWorkers;
         if (isStopping) return;
 
-        const int connection = ready.front();
+        const Received next = std::move(ready.front());
         ready.pop_front();
-        served.push_back(connection);
+        served.push_back(next.connection);
         lock.unlock();
-        serve(connection);
+        serve(next.connection, next.request);
         lock.lock();
-        std::erase(served, connection);
-        shutdown(connection, SHUT_RDWR);
-        close(connection);
+        std::erase(served, next.connection);
+        shutdown(next.connection, SHUT_RDWR);
+        close(next.connection);
         WakeAcceptor();
     }
 }
