@@ -484,7 +484,46 @@ TEST_F(ServerTest, ARequestMayComeInPartsButNotStallForMoreThanTenSeconds) {
     for (const int client : {stalled, halves, asking}) close(client);
 }
 
-TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesWaitOnlyForTheIdleToCloseAndCostNoCore) {
+TEST_F(ServerTest, StalledRequestsBeyondItsWorkersAndFileHandlesHoldUpNeitherHealthNorACore) {
+    constexpr int SPARE_HANDLES = 100;
+    const std::string stall = "GET / HTTP/1.1\r\n";
+    const std::string health = "GET /registration/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // Opened first, so that only the server runs out of handles. Health is its first request, for which it
+    // opens its database.
+    std::vector<int> clients(2 * SPARE_HANDLES + 1);
+    for (int& client : clients) client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int asking = clients.back();
+    constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
+    setsockopt(asking, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+    const sockaddr_in address = Address();
+
+    std::string answer;
+    std::chrono::steady_clock::duration waited{};
+    std::chrono::steady_clock::duration held{};
+    std::chrono::microseconds busy{};
+    {
+        const HandleLimit limit(SPARE_HANDLES);
+        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::microseconds startBusy = CpuTime();
+        for (const int client : clients) {
+            connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            const std::string& text = client == asking ? health : stall;
+            send(client, text.data(), text.size(), MSG_NOSIGNAL);
+        }
+        answer = FirstLine(asking);
+        waited = std::chrono::steady_clock::now() - start;
+        // The stalled ones are held a while longer, to show what they cost.
+        std::this_thread::sleep_for(1s);
+        held = std::chrono::steady_clock::now() - start;
+        busy = CpuTime() - startBusy;
+    }
+    EXPECT_EQ(answer, "HTTP/1.1 200 OK\r\n");
+    EXPECT_LT(waited, 5s) << "waited " << waited / 1ms << " ms";
+    EXPECT_LT(busy * 10, held) << "busy for " << busy / 1ms << " ms in " << held / 1ms << " ms";
+    for (const int client : clients) close(client);
+}
+
+TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesMakeRoomByClosingIdleOnesAndCostNoCore) {
     constexpr int SPARE_HANDLES = 64;
     constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
     const std::string line = "GET /registration/health HTTP/1.1\r\n";
@@ -492,8 +531,8 @@ TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesWaitOnlyForTheIdleToCloseAndCo
     // Used before, so that its database is open, and the sanitizers, which need a handle to check a type the
     // first time, have seen those of serving.
     ASSERT_EQ(Get(HEALTH).status, 200);
-    // Opened first, so that only the server runs out of handles. The first is slow to ask, the last asks at
-    // once, and those between never do.
+    // Opened first, so that only the server runs out of handles. The first begins to ask before the others
+    // come and ends after, the last asks at once, and those between never do.
     std::vector<int> clients(SPARE_HANDLES * 3 / 2);
     for (int& client : clients) {
         client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -506,24 +545,29 @@ TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesWaitOnlyForTheIdleToCloseAndCo
     std::string slowAnswer;
     std::string hastyAnswer;
     std::chrono::steady_clock::duration waited{};
+    std::chrono::steady_clock::duration held{};
     std::chrono::microseconds busy{};
     {
         const HandleLimit limit(SPARE_HANDLES);
         const auto start = std::chrono::steady_clock::now();
         const std::chrono::microseconds startBusy = CpuTime();
-        for (const int client : clients)
+        for (const int client : clients) {
             connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        send(slow, line.data(), line.size(), MSG_NOSIGNAL);
+            if (client == slow) send(slow, line.data(), line.size(), MSG_NOSIGNAL);
+        }
         send(hasty, (line + rest).data(), line.size() + rest.size(), MSG_NOSIGNAL);
         hastyAnswer = FirstLine(hasty);
         waited = std::chrono::steady_clock::now() - start;
-        busy = CpuTime() - startBusy;
         send(slow, rest.data(), rest.size(), MSG_NOSIGNAL);
         slowAnswer = FirstLine(slow);
+        // The idle ones that were not closed to make room are held a while longer, to show what they cost.
+        std::this_thread::sleep_for(1s);
+        held = std::chrono::steady_clock::now() - start;
+        busy = CpuTime() - startBusy;
     }
     EXPECT_EQ(hastyAnswer, "HTTP/1.1 200 OK\r\n");
-    EXPECT_LT(waited, 6s) << "for the idle to close";
-    EXPECT_LT(busy * 4, waited) << "busy for " << busy / 1ms << " ms in " << waited / 1ms << " ms";
+    EXPECT_LT(waited, 2s) << "for room to be made";
+    EXPECT_LT(busy * 10, held) << "busy for " << busy / 1ms << " ms in " << held / 1ms << " ms";
     EXPECT_EQ(slowAnswer, "HTTP/1.1 200 OK\r\n") << "for the request that was under way";
     for (const int client : clients) close(client);
 }

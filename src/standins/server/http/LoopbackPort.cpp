@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto BACKOFF = std::chrono::milliseconds(250);
 constexpr auto IDLE = std::chrono::seconds(LoopbackPort::IDLE_SECONDS);
 constexpr auto REQUEST = std::chrono::seconds(LoopbackPort::REQUEST_SECONDS);
+/// Left for what workers open, such as the database's journal and the store's files, when handles run out.
+constexpr std::size_t HANDLES_FOR_WORKERS = 16;
 /// Taken before the acceptor looks at the others again.
 constexpr int MAX_ACCEPTS_AT_ONCE = 256;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -49,6 +51,11 @@ int Listen(int socket, int port) {
         throw std::system_error(errno, std::generic_category(),
                                 "cannot listen on port " + std::to_string(port));
     return ntohs(address.sin_port);
+}
+
+bool HasConnectionsToAccept(int socket) {
+    pollfd listener{.fd = socket, .events = POLLIN};
+    return poll(&listener, 1, 0) == 1;
 }
 
 /// Until the time, or for ever for the latest one.
@@ -134,18 +141,46 @@ void LoopbackPort::Accept() {
 }
 
 bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
+    // Closes at most one to make room, and only before taking any: those just taken are read before any of
+    // them is chosen.
+    bool mayMakeRoom = true;
     for (int attempt = 0; attempt < MAX_ACCEPTS_AT_ONCE; ++attempt) {
+        if (Connections(waiting) >= mostConnections) {
+            if (!mayMakeRoom || !HasConnectionsToAccept(socket.handle)) return true;
+            if (waiting.empty()) return false;
+            // The connection that would soonest be closed anyway.
+            const auto nearest = std::ranges::min_element(waiting, {}, &Waiting::deadline);
+            close(nearest->handle);
+            waiting.erase(nearest);
+            mayMakeRoom = false;
+            continue;
+        }
         const int connection = accept4(socket.handle, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection >= 0) {
+            mayMakeRoom = false;
+            // Read at once, as one that came while handles ran out has often sent its request by now.
             Waiting one{connection, Clock::now() + IDLE, {}};
             if (!Advance(one)) waiting.push_back(std::move(one));
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             return true;
-        } else if (errno != ECONNABORTED && errno != EINTR) {
+        } else if (errno == ECONNABORTED || errno == EINTR) {
+            continue;
+        } else if (errno != EMFILE && errno != ENFILE) {
             return false;
+        } else if (!HasConnectionsToAccept(socket.handle)) {
+            // With no handle left, accepting fails even when there is nobody to accept.
+            return true;
+        } else {
+            const std::size_t connections = Connections(waiting);
+            mostConnections = connections > HANDLES_FOR_WORKERS ? connections - HANDLES_FOR_WORKERS : 1;
         }
     }
     return true;
+}
+
+std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
+    const std::scoped_lock lock(mutex);
+    return waiting.size() + ready.size() + served.size();
 }
 
 bool LoopbackPort::Advance(Waiting& connection) {

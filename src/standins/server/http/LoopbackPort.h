@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -15,8 +16,9 @@ namespace standins {
 
 /// A port on loopback for HTTP, served by a few threads. A connection waits for its request without a thread:
 /// one thread reads what comes on all of them, and hands a request to a worker once it has come whole. A
-/// connection is closed when it is slow to begin its request or to end it. cpp-httplib's own loop waits for
-/// idle connections when it stops; this one starts and stops at once.
+/// connection is closed when it is slow to begin its request or to end it, and, when file handles run out,
+/// the one that would soonest be closed so makes room. cpp-httplib's own loop waits for idle connections when
+/// it stops; this one starts and stops at once.
 class LoopbackPort {
 public:
     /// Gets a request that has come whole, or that has shown it is beyond a limit, to answer on the socket.
@@ -52,11 +54,14 @@ private:
     };
 
     void Accept();
-    /// Takes the connections that are there. Gives false when one cannot be taken, as for want of handles.
+    /// Takes the connections that are there. Gives false when one cannot be taken, as for want of handles,
+    /// and there is none to close to make room.
     bool AcceptAll(std::vector<Waiting>& waiting);
     /// Reads what has come. Gives whether the connection waits no more: its request has gone to a worker, or
     /// it has been closed.
     bool Advance(Waiting& connection);
+    /// Of the port's, waiting or being served.
+    std::size_t Connections(const std::vector<Waiting>& waiting);
     void Hand(int connection, std::string request);
     void Work();
     /// Wakes the acceptor, to stop or because a handle has been freed.
@@ -80,6 +85,8 @@ private:
 
     /// The acceptor's own, for what comes on any connection.
     std::array<char, 64 << 10> readBuffer{};
+    /// The acceptor's own: learnt when handles run out, so as to leave some for the workers.
+    std::size_t mostConnections = SIZE_MAX;
     std::thread acceptor;
 };
 
