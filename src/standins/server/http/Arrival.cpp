@@ -74,9 +74,11 @@ bool Arrival::TakeContinue() {
 
 void Arrival::ReadHead(std::size_t from) {
     const auto end = bytes.find(HEAD_END, from < HEAD_END.size() ? 0 : from - HEAD_END.size() + 1);
-    if (end == bytes.npos) {
-        if (bytes.size() > MAX_HEAD_BYTES) Refuse();
-        return;
+    if (end == bytes.npos || end + HEAD_END.size() > MAX_HEAD_BYTES) {
+        if (bytes.size() <= MAX_HEAD_BYTES) return;
+        // Cut short, so that it is refused.
+        bytes.resize(MAX_HEAD_BYTES);
+        return Refuse();
     }
     headEnd = end + HEAD_END.size();
     const std::string_view head(bytes.data(), end + LINE_END.size());

@@ -12,7 +12,7 @@ namespace standins {
 /// hands the bytes on when they are ready.
 class Arrival {
 public:
-    /// A head that has not ended by then is handed on as it is, and refused.
+    /// A head that has not ended by then is handed on cut there, and refused.
     static constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
 
     void Take(std::string_view more);

@@ -46,7 +46,10 @@ TEST(Arrival, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrong) {
         {{POST + "Transfer-Encoding: chunked\r\nContent-Length: 1\r\n\r\na"}, -1, ""},
         {{"GET /" + std::string(Arrival::MAX_HEAD_BYTES, 'a')},
          0,
-         "GET /" + std::string(Arrival::MAX_HEAD_BYTES, 'a')},
+         "GET /" + std::string(Arrival::MAX_HEAD_BYTES - 5, 'a')},
+        {{"GET / HTTP/1.1\r\n" + std::string(Arrival::MAX_HEAD_BYTES, 'a') + "\r\n\r\n"},
+         0,
+         "GET / HTTP/1.1\r\n" + std::string(Arrival::MAX_HEAD_BYTES - 16, 'a')},
         {{"GET /" + std::string(Arrival::MAX_HEAD_BYTES - 5, 'a')}, -1, ""},
     };
     for (const auto& [parts, readyAfter, kept] : cases) {
