@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -84,6 +85,25 @@ std::chrono::microseconds CpuTime() {
         return std::chrono::seconds(part.tv_sec) + std::chrono::microseconds(part.tv_usec);
     };
     return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+/// What a crowd of clients costs the server, while only `spare` file handles are free: how long the one
+/// that asks waits for its answer, and the process's CPU time over that wait and a second more, in which the
+/// crowd stays.
+struct Cost {
+    std::chrono::steady_clock::duration waited{};
+    std::chrono::steady_clock::duration held{};
+    std::chrono::microseconds busy{};
+};
+
+Cost CostOf(int spare, const std::function<void()>& gatherAndAsk) {
+    const HandleLimit limit(spare);
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::microseconds startBusy = CpuTime();
+    gatherAndAsk();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return {waited, std::chrono::steady_clock::now() - start, CpuTime() - startBusy};
 }
 
 /// What comes until the end of the first line, or until the socket's time for receiving runs out.
@@ -498,25 +518,14 @@ TEST_F(ServerTest, StalledRequestsBeyondItsWorkersAndFileHandlesHoldUpNeitherHea
     const sockaddr_in address = Address();
 
     std::string answer;
-    std::chrono::steady_clock::duration waited{};
-    std::chrono::steady_clock::duration held{};
-    std::chrono::microseconds busy{};
-    {
-        const HandleLimit limit(SPARE_HANDLES);
-        const auto start = std::chrono::steady_clock::now();
-        const std::chrono::microseconds startBusy = CpuTime();
+    const auto [waited, held, busy] = CostOf(SPARE_HANDLES, [&] {
         for (const int client : clients) {
             connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             const std::string& text = client == asking ? health : stall;
             send(client, text.data(), text.size(), MSG_NOSIGNAL);
         }
         answer = FirstLine(asking);
-        waited = std::chrono::steady_clock::now() - start;
-        // The stalled ones are held a while longer, to show what they cost.
-        std::this_thread::sleep_for(1s);
-        held = std::chrono::steady_clock::now() - start;
-        busy = CpuTime() - startBusy;
-    }
+    });
     EXPECT_EQ(answer, "HTTP/1.1 200 OK\r\n");
     EXPECT_LT(waited, 5s) << "waited " << waited / 1ms << " ms";
     EXPECT_LT(busy * 10, held) << "busy for " << busy / 1ms << " ms in " << held / 1ms << " ms";
@@ -542,29 +551,17 @@ TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesMakeRoomByClosingIdleOnesAndCo
     const int hasty = clients.back();
     const sockaddr_in address = Address();
 
-    std::string slowAnswer;
     std::string hastyAnswer;
-    std::chrono::steady_clock::duration waited{};
-    std::chrono::steady_clock::duration held{};
-    std::chrono::microseconds busy{};
-    {
-        const HandleLimit limit(SPARE_HANDLES);
-        const auto start = std::chrono::steady_clock::now();
-        const std::chrono::microseconds startBusy = CpuTime();
+    const auto [waited, held, busy] = CostOf(SPARE_HANDLES, [&] {
         for (const int client : clients) {
             connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             if (client == slow) send(slow, line.data(), line.size(), MSG_NOSIGNAL);
         }
         send(hasty, (line + rest).data(), line.size() + rest.size(), MSG_NOSIGNAL);
         hastyAnswer = FirstLine(hasty);
-        waited = std::chrono::steady_clock::now() - start;
-        send(slow, rest.data(), rest.size(), MSG_NOSIGNAL);
-        slowAnswer = FirstLine(slow);
-        // The idle ones that were not closed to make room are held a while longer, to show what they cost.
-        std::this_thread::sleep_for(1s);
-        held = std::chrono::steady_clock::now() - start;
-        busy = CpuTime() - startBusy;
-    }
+    });
+    send(slow, rest.data(), rest.size(), MSG_NOSIGNAL);
+    const std::string slowAnswer = FirstLine(slow);
     EXPECT_EQ(hastyAnswer, "HTTP/1.1 200 OK\r\n");
     EXPECT_LT(waited, 2s) << "for room to be made";
     EXPECT_LT(busy * 10, held) << "busy for " << busy / 1ms << " ms in " << held / 1ms << " ms";
