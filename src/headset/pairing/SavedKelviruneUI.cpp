@@ -81,11 +81,15 @@ void SavedKelviruneUI::AddCard() {
     auto* card = KelviruneCardUI::Spawn(ObjectPoolHandler::PoolType::SavedKelvirune, *savedDeviceListParent);
     if (!card) return;
 
-    card->UpdateInformation(recent->address, recent->shortenedId, recent->dateSaved, recent->timeSaved,
-                            Manager().IsRecentlyConnectedDevice(recent->address));
+    ShowEntry(*card, *recent);
     card->button->onClick.Add(*this, &SavedKelviruneUI::Reconnect, recent->address);
     populatedKVCards.emplace_back(card);
     card->Owner().SetActive(true);
+}
+
+void SavedKelviruneUI::ShowEntry(KelviruneCardUI& card, const KelviruneProperty& entry) {
+    card.UpdateInformation(entry.address, entry.shortenedId, entry.dateSaved, entry.timeSaved,
+                           Manager().IsRecentlyConnectedDevice(entry.address));
 }
 
 Task SavedKelviruneUI::UpdateDisplayEachFrame() {
@@ -152,11 +156,17 @@ void SavedKelviruneUI::SetInView(bool inView) {
     }
 }
 
+// The headset has just been saved again, with this connection's time, also when its card shows already.
 void SavedKelviruneUI::OnConnectSuccessful() {
-    const auto isConnected = [](const auto& card) {
-        return Manager().IsAddressConnected(card->GetAddress());
-    };
-    if (std::ranges::none_of(populatedKVCards, isConnected)) Repopulate();
+    const KelviruneProperty* recent = Manager().savedKVConnections.RecentlyConnectedDevice();
+    const auto shown = std::ranges::find_if(populatedKVCards, [&](const Ref<KelviruneCardUI>& card) {
+        return recent && card->GetAddress() == recent->address;
+    });
+    if (shown == populatedKVCards.end()) {
+        Repopulate();
+    } else {
+        ShowEntry(**shown, *recent);
+    }
     const bool needsCheck = IsSecondGeneration(BKV_Manager::instance->GetConnectedKVVersion());
     if (needsCheck && !scanKelviruneScreen->IsActive() && SignalQualityCheck::instance) {
         SignalQualityCheck::instance->ToggleSensorContactCheckPanel(true);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "headset/pairing/KelviruneCardUI.h"
+#include "headset/pairing/KelviruneConnections.h"
 
 namespace headset {
 
@@ -38,6 +39,7 @@ private:
     void Repopulate() { Restart(populateTask, Populate()); }
     Task Populate();
     void AddCard();
+    void ShowEntry(KelviruneCardUI& card, const KelviruneProperty& entry);
     Task UpdateDisplayEachFrame();
     void UpdateDisplay();
     KelviruneCardUI::ConnectionStatus SteadyStatusOf(const KelviruneCardUI& card);
