@@ -18,6 +18,12 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* BUNDLE_NAME = "maruva_a_1_4";
+/// Where nothing answers, as for the stand-in server once it has had to take another port.
+constexpr const char* OTHER_STORE = "http://127.0.0.1:8123/content/";
+/// Worked out by an outside program: the 64-bit FNV-1a hashes of `BUNDLE_NAME`, and of its address in
+/// `OTHER_STORE`, which named the file before.
+constexpr const char* CACHED_FILE = "7c650ee2a3af624c-1.zip";
+constexpr const char* FORMER_FILE_IN_OTHER_STORE = "d2f293c43d0dcfcc-1.zip";
 
 std::string Stored(const std::vector<formats::ZipEntry>& entries) {
     return formats::WriteZip(entries, {.compression = formats::ZipCompression::Stored});
@@ -56,15 +62,17 @@ protected:
         AssetBundleLoader::OnDownloadComplete.Add(*loader, [this] { ++completions; });
     }
 
-    void Launch() {
+    /// From the stand-in server's store, or another.
+    void Launch(const std::string& store = "") {
         Relaunch();
         Build();
+        if (!store.empty()) Profile::instance->addresses.assetBundle = store;
         loader->DownloadAudioFiles();
         Run(1.5s);
     }
 
-    void LaunchAndAccept() {
-        Launch();
+    void LaunchAndAccept(const std::string& store = "") {
+        Launch(store);
         ASSERT_TRUE(popUp->twoButtonOptions->IsActive());
         popUp->yesButton->onClick.Raise();
         Run(0.5s);
@@ -203,10 +211,50 @@ TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {
     loader->UnloadFetchedFiles();
     EXPECT_EQ(Cached(), loaded);
 
-    const std::string address = Profile::instance->AssetBundleUrl() + BUNDLE_NAME;
-    EXPECT_TRUE(BundleCache::IsCached({address, 1}));
-    EXPECT_FALSE(BundleCache::IsCached({address, 2}));
-    EXPECT_FALSE(BundleCache::IsCached({address + "_1", 1}));
+    EXPECT_TRUE(BundleCache::IsCached({BUNDLE_NAME, 1}));
+    EXPECT_FALSE(BundleCache::IsCached({BUNDLE_NAME, 2}));
+    EXPECT_FALSE(BundleCache::IsCached({std::string(BUNDLE_NAME) + "_1", 1}));
+}
+
+TEST_F(Download, ABundleIsFoundByItsNameAndVersionFromAnotherOriginAndSparedThere) {
+    LaunchAndAccept();
+    const std::vector<std::string> cached = Cached();
+    const std::size_t requests = device.network.Records().size();
+
+    Launch(OTHER_STORE);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(popUp->ShowCount(), 0);
+    EXPECT_EQ(device.network.Records().size(), requests);
+    loader->ClearCache();
+    EXPECT_EQ(Cached(), cached);
+}
+
+TEST_F(Download, ABundleCachedUnderItsAddressTakesItsNameOrGoesWithTheNextDownload) {
+    const struct {
+        const char* at;
+        const char* store;
+        bool isCachedByName;
+        int downloads;
+    } cases[] = {{"the same address", OTHER_STORE, false, 0},
+                 {"the same address, beside the bundle under its name", OTHER_STORE, true, 0},
+                 {"an address that has changed since", "", false, 1}};
+    for (const auto& [at, store, isCachedByName, downloads] : cases) {
+        SCOPED_TRACE(at);
+        Device().files.DeleteFolder(Folder());
+        Device().files.CreateFolder(Folder());
+        Device().files.Replace(Folder() + FORMER_FILE_IN_OTHER_STORE, GoodBundle());
+        if (isCachedByName) Device().files.Replace(Folder() + CACHED_FILE, GoodBundle());
+        const int before = Downloads();
+        Launch(store);
+        if (downloads > 0) {
+            ASSERT_TRUE(popUp->twoButtonOptions->IsActive());
+            popUp->yesButton->onClick.Raise();
+            Run(0.5s);
+        }
+        EXPECT_TRUE(loader->HasClips());
+        EXPECT_EQ(Downloads(), before + downloads);
+        EXPECT_THAT(Cached(), ElementsAre(CACHED_FILE));
+    }
 }
 
 TEST_F(Download, ALargeBundleIsCheckedOverManyFramesAndLeavesNothingWhenTheAppEndsMeanwhile) {

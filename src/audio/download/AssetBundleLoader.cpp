@@ -86,8 +86,9 @@ void AssetBundleLoader::DelayCloseApplication() {
 
 Task AssetBundleLoader::DownloadAudioFilesTask() {
     const Profile& profile = *Profile::instance;
-    path = fmt::format("{}{}_{}_{}", profile.AssetBundleUrl(), appName, platform,
-                       profile.Versions().assetBundleVersion);
+    name = fmt::format("{}_{}_{}", appName, platform, profile.Versions().assetBundleVersion);
+    path = profile.AssetBundleUrl() + name;
+    BundleCache::AdoptFormerFile(Key(), path);
     co_await NextFrame();
 
     if (BundleCache::IsCached(Key()) && !(attemptedDownload && interrupted)) {
@@ -269,7 +270,7 @@ void AssetBundleLoader::CloseOverlay() {
 }
 
 BundleKey AssetBundleLoader::Key() const {
-    return {path, CACHE_VERSION};
+    return {name, CACHE_VERSION};
 }
 
 }  // namespace audio

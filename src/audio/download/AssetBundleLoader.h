@@ -89,6 +89,8 @@ private:
     BundleKey Key() const;
 
     std::string platform;
+    /// The bundle's name, by which the cache knows it, and its address.
+    std::string name;
     std::string path;
     /// The download under way, or none.
     std::shared_ptr<platform::HttpExchange> bundleRequest;

@@ -27,11 +27,16 @@ std::string Folder() {
     return Device().files.DataFolder() + "/bundles";
 }
 
-/// By the address's FNV-1a hash, which stays the same from one build to the next.
-std::string FileName(const BundleKey& key) {
+/// By the text's FNV-1a hash, which stays the same from one build to the next. The text is the bundle's name,
+/// and was its address before.
+std::string FileName(std::string_view text, int version) {
     std::uint64_t hash = 0xCBF29CE484222325;
-    for (const unsigned char byte : key.address) hash = (hash ^ byte) * 0x100000001B3;
-    return fmt::format("{:016x}-{}.zip", hash, key.version);
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001B3;
+    return fmt::format("{:016x}-{}.zip", hash, version);
+}
+
+std::string FileName(const BundleKey& key) {
+    return FileName(key.name, key.version);
 }
 
 std::string PathOf(const BundleKey& key) {
@@ -97,15 +102,26 @@ bool IsCached(const BundleKey& key) {
     return Device().files.Exists(PathOf(key));
 }
 
+void AdoptFormerFile(const BundleKey& key, const std::string& address) {
+    const std::string former = Folder() + '/' + FileName(address, key.version);
+    try {
+        if (IsCached(key)) return Discard(former);
+        if (!Device().files.Move(former, PathOf(key))) return;
+        LogDebug("The cached bundle of {} is now known by its name, {}", address, key.name);
+    } catch (const platform::FileError& error) {
+        LogWarning("{}", error.what());
+    }
+}
+
 TaskOf<Clips> Load(BundleKey key) {
     const std::string path = PathOf(key);
     try {
         co_return co_await OpenClips(path);
     } catch (const platform::FileError& error) {
-        LogWarning("Cannot read the cached bundle of {} for now: {}", key.address, error.what());
+        LogWarning("Cannot read the cached bundle {} for now: {}", key.name, error.what());
         co_return Clips();
     } catch (const std::runtime_error& error) {
-        LogWarning("Evicted the cached bundle of {}: {}", key.address, error.what());
+        LogWarning("Evicted the cached bundle {}: {}", key.name, error.what());
     }
     Discard(path);
     co_return Clips();
@@ -121,7 +137,7 @@ TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> downl
         Device().files.Move(candidate.path, PathOf(key));
         co_return clips;
     } catch (const std::runtime_error& error) {
-        LogWarning("Refused the bundle from {}: {}", key.address, error.what());
+        LogWarning("Refused the bundle {}: {}", key.name, error.what());
     }
     co_return Clips();
 }

@@ -16,8 +16,12 @@ namespace audio {
 
 using Clips = std::vector<std::shared_ptr<const platform::AudioClip>>;
 
+/// What a bundle is known by, wherever it was downloaded from: the same bundle may come from another origin,
+/// such as the stand-in server on another port.
 struct BundleKey {
-    std::string address;
+    /// As the store names it, with the version of its clips, such as "maruva_a_4".
+    std::string name;
+    /// Of the cache itself.
     int version = 0;
 };
 
@@ -28,6 +32,9 @@ namespace BundleCache {
 constexpr std::size_t LARGEST_BUNDLE = 128 << 20;
 
 bool IsCached(const BundleKey& key);
+/// A bundle that was cached under the name that its address gave it, as bundles were before, takes the name
+/// of its key, or goes if that has a bundle already. An address that has changed since finds none.
+void AdoptFormerFile(const BundleKey& key, const std::string& address);
 /// Evicts a bundle that turns out to be damaged. One that the disk fails to give stays for another try.
 engine::TaskOf<Clips> Load(BundleKey key);
 /// Checks and keeps the body of a finished download, which it lets go of before it opens the clips.
