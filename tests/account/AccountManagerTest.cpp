@@ -186,6 +186,28 @@ TEST_F(AccountScreen, ALogoutWithPendingSessionsOffersToSyncOrToGoOn) {
     EXPECT_TRUE(profile.isLoggedIn);
 }
 
+TEST_F(AccountScreen, ASyncKeepsItsWaitUpUntilItsOutcomeTakesItsPlace) {
+    const struct {
+        bool hasPending;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {false, {"", "PleaseWait", "SyncSuccessfulMessage"}},
+        {true, {"", "PleaseWait", "Popup_UploadingUnsynchedFiles", "SyncSuccessfulMessage"}},
+    };
+    for (const auto& [hasPending, expected] : cases) {
+        if (hasPending) SaveLoadManager::AddExerciseRecord(BrainTrackerRecord(1), UploadStatus::Pending);
+        screen->SyncUnaploaded();
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 4 * 45; ++frame) {
+            if (shown.empty() || shown.back() != Message()) shown.push_back(Message());
+            stage.Step();
+        }
+        EXPECT_EQ(shown, expected) << hasPending;
+        popUp.HidePopUp();
+        stage.Run(1s);
+    }
+}
+
 TEST_F(AccountScreen, ASyncThatFailsKeepsTheSessionsAndFreesTheScreen) {
     SaveLoadManager::AddExerciseRecord(BrainTrackerRecord(1), UploadStatus::Pending);
     stage.device.server.AnswerWith("api/maruva/uploadQIRATrackerSession", 500);

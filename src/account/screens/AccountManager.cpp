@@ -106,6 +106,7 @@ void AccountManager::UpdateFont() {
 }
 
 void AccountManager::OpenPanel(Ref<UIObject> panel) {
+    ++pagesOpened;
     activePanel = panel;
     panel->SetActiveOnClick(true);
     PresetEntries();  // Only now, because a picker fills itself anew when it appears.
@@ -242,17 +243,28 @@ void AccountManager::SyncUnaploaded() {
 
 Task AccountManager::Sync() {
     isSyncing = true;
+    const int popUpsBefore = PopUpPanel::instance->ShowCount();
+    const int pagesBefore = pagesOpened;
     co_await Seconds(0.4f);
-    const BusyNotice notice("PleaseWait");
+    if (HasMovedOn(popUpsBefore, pagesBefore)) {
+        isSyncing = false;
+        co_return;
+    }
+    // From here the wait covers the screen until the outcome takes its place.
+    BusyNotice notice("PleaseWait");
     co_await Seconds(0.15f);
 
     const int reachability = co_await CheckInternetConnection::instance->PingServer();
     if (reachability == CheckInternetConnection::REACHABLE) {
         Profile& profile = *Profile::instance;
-        const TaskSlot upload = profile.Start(profile.SyncUnuploadedData(OUTCOME_SECONDS));
-        co_await upload;
-        if (!profile.HasUnsynchedData()) {
+        if (profile.HasUnsynchedData()) {
+            notice.Show("Popup_UploadingUnsynchedFiles");
             co_await Seconds(0.5f);
+        }
+        const TaskSlot upload = profile.Start(profile.SyncUnuploadedData());
+        co_await upload;
+        co_await Seconds(OUTCOME_SECONDS);
+        if (!profile.HasUnsynchedData()) {
             PopUpPanel::instance->ShowPopUp(PopUpPanel::OneButton{
                 .message = "SyncSuccessfulMessage", .messageAdjustedHeight = SYNCED_EXTRA_HEIGHT});
         }
@@ -261,6 +273,12 @@ Task AccountManager::Sync() {
         co_await Seconds(0.25f);
     }
     isSyncing = false;
+}
+
+bool AccountManager::HasMovedOn(int popUpsBefore, int pagesBefore) const {
+    const PopUpPanel& popUp = *PopUpPanel::instance;
+    const bool asksSomething = popUp.ShowCount() != popUpsBefore && popUp.GetPopupStatus();
+    return asksSomething || pagesOpened != pagesBefore;
 }
 
 void AccountManager::ConfirmDeleteAccount(Ref<InputField> emailField) {

@@ -58,7 +58,8 @@ public:
     void ClearTempChanges();
 
     void ConfirmLogout();
-    /// Starts over when a sync is running.
+    /// Starts over when a sync is running. A sync gives way to a page or a pop-up that comes up in the moment
+    /// before it begins; once begun, its wait stays up until its outcome.
     void SyncUnaploaded();
     bool IsSyncing() const { return isSyncing; }
     void ConfirmDeleteAccount(Ref<InputField> emailField);
@@ -81,6 +82,8 @@ private:
     void SendChanges();
     Task UpdateAccount();
     Task Sync();
+    /// A page has been opened, or a pop-up is up, that was not there before.
+    bool HasMovedOn(int popUpsBefore, int pagesBefore) const;
     void AskToLogOut();
 
     std::vector<std::string> monthList;
@@ -91,6 +94,8 @@ private:
     std::string tmpBirthday;
     bool isSyncing = false;
     TaskSlot syncTask;
+    /// Counts the calls of `OpenPanel`.
+    int pagesOpened = 0;
 };
 
 }  // namespace account

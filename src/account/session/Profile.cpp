@@ -204,8 +204,8 @@ Task Profile::UploadBrainTrackerExerciseRecordsTask(std::shared_ptr<BrainTracker
     return UploadRecord(*this, std::move(record));
 }
 
-Task Profile::SyncUnuploadedData(float delayBeforeClosing) {
-    return UploadPendingRecords(*this, delayBeforeClosing);
+Task Profile::SyncUnuploadedData() {
+    return UploadPendingRecords(*this);
 }
 
 bool Profile::HasUnsynchedData() const {

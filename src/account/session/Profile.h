@@ -116,7 +116,8 @@ public:
     /// the signed-in user's store, or is already on its way, is not sent.
     Task UploadClassicExerciseRecordsTask(std::shared_ptr<ClassicExerciseRecord> record);
     Task UploadBrainTrackerExerciseRecordsTask(std::shared_ptr<BrainTrackerExerciseRecord> record);
-    Task SyncUnuploadedData(float delayBeforeClosing);
+    /// Without a pop-up of its own.
+    Task SyncUnuploadedData();
     bool HasUnsynchedData() const;
     /// Replaces the local history with the server's, keeping what the server does not have yet.
     Task GetUploadedData();

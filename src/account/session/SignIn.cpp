@@ -41,9 +41,11 @@ bool AdoptUser(Profile& profile, const HttpResponse& answer, const std::string& 
 Task BringHistoryUpToDate(Profile& profile) {
     if (profile.HasUnsynchedData()) {
         LogDebug("Unsynched data detected.");
-        const BusyNotice notice("LogoutHasUnuploadedMessage");
+        BusyNotice notice("LogoutHasUnuploadedMessage");
         co_await Seconds(0.5f);
-        co_await profile.Start(profile.SyncUnuploadedData(0));
+        notice.Show("Popup_UploadingUnsynchedFiles");
+        co_await Seconds(0.5f);
+        co_await profile.Start(profile.SyncUnuploadedData());
     }
     if (!profile.HasUnsynchedData()) co_await profile.Start(profile.GetUploadedData());
 }

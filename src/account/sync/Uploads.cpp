@@ -4,7 +4,6 @@
 
 #include "account/server/Answers.h"
 #include "account/server/RequestBodies.h"
-#include "account/session/Notices.h"
 #include "account/store/SaveLoadManager.h"
 
 namespace account {
@@ -76,20 +75,12 @@ Task UploadRecord(Profile& profile, std::shared_ptr<ExerciseRecord> record) {
     }
 }
 
-Task UploadPendingRecords(Profile& profile, float delayBeforeClosing) {
+Task UploadPendingRecords(Profile& profile) {
     LogDebug("Synching unuploaded data");
     const ExerciseRecords pending = SaveLoadManager::GetPendingExerciseRecords();
-    BusyNotice notice;
-    if (!pending.empty()) {
-        notice.Show("Popup_UploadingUnsynchedFiles");
-        co_await Seconds(0.5f);
-    }
     for (const auto& record : pending) co_await UploadRecord(profile, record);
-
     SaveLoadManager::Save();
     LogDebug("Synching Done");
-    notice.Hide();
-    co_await Seconds(delayBeforeClosing);
 }
 
 }  // namespace account

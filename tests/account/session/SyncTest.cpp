@@ -16,7 +16,7 @@ class Sync : public ProfileTest {
 protected:
     Sync() { SignIn(stage); }
 
-    void SyncNow() { Finish(stage, profile->SyncUnuploadedData(0)); }
+    void SyncNow() { Finish(stage, profile->SyncUnuploadedData()); }
 
     void LogOut() {
         profile->LogOut();
@@ -165,8 +165,7 @@ TEST_F(Sync, AKillInAnyFrameLosesAndDoublesNothing) {
     for (int frames = 0; frames < 8; ++frames) {
         AddPending(ClassicRecord(days.emplace_back(days.size() + 1)));
         AddPending(BrainTrackerRecord(days.emplace_back(days.size() + 1)));
-        profile->Start(profile->SyncUnuploadedData(0));
-        stage.Run(0.45s);
+        profile->Start(profile->SyncUnuploadedData());
         stage.RunFrames(frames);
         Relaunch();
         CheckToken();
@@ -241,7 +240,7 @@ TEST_F(Sync, HostileAnswersTakeTheFailurePath) {
         for (const char* path : {MENTAL_STATES, CLASSIC, HISTORY}) {
             server.AnswerWith(path, 200, answer, 1);
             Finish(stage, path == std::string_view(HISTORY) ? profile->GetUploadedData()
-                                                            : profile->SyncUnuploadedData(0));
+                                                            : profile->SyncUnuploadedData());
             EXPECT_THAT(Days(), ElementsAre(1, -2)) << path;
         }
     }
