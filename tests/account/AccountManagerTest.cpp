@@ -60,6 +60,16 @@ protected:
     }
 
     std::string Message() const { return popUp.GetPopupStatus() ? popUp.popUpText->Text() : ""; }
+
+    /// Each message as it came, frame by frame, with "" for a moment without a pop-up.
+    std::vector<std::string> MessagesOver(float seconds) {
+        std::vector<std::string> shown;
+        for (float passed = 0; passed < seconds; passed += Stage::FRAME) {
+            if (shown.empty() || shown.back() != Message()) shown.push_back(Message());
+            stage.Step();
+        }
+        return shown;
+    }
     standins::Account OnServer() { return stage.device.server.FindAccount(EMAIL).value(); }
     static UserProfile Stored() { return SaveLoadManager::GetPlayerData()->userProfile; }
 
@@ -197,15 +207,19 @@ TEST_F(AccountScreen, ASyncKeepsItsWaitUpUntilItsOutcomeTakesItsPlace) {
     for (const auto& [hasPending, expected] : cases) {
         if (hasPending) SaveLoadManager::AddExerciseRecord(BrainTrackerRecord(1), UploadStatus::Pending);
         screen->SyncUnaploaded();
-        std::vector<std::string> shown;
-        for (int frame = 0; frame < 4 * 45; ++frame) {
-            if (shown.empty() || shown.back() != Message()) shown.push_back(Message());
-            stage.Step();
-        }
-        EXPECT_EQ(shown, expected) << hasPending;
+        EXPECT_EQ(MessagesOver(4), expected) << hasPending;
         popUp.HidePopUp();
         stage.Run(1s);
     }
+}
+
+TEST_F(AccountScreen, TheYesToADeletionGivesItsPlaceToTheWaitAtOnce) {
+    stage.device.server.AnswerWith(API_DELETEACCOUNT, 500, "", 1);
+    screen->retypePasswordText->SetText(EMAIL);
+    screen->ConfirmDeleteAccount(screen->retypePasswordText);
+    Press(popUp.yesButton);
+    EXPECT_EQ(MessagesOver(5), (std::vector<std::string>{"PleaseWait", "UI_DeleteFailed", ""}));
+    EXPECT_TRUE(profile.isLoggedIn);
 }
 
 TEST_F(AccountScreen, ASyncThatFailsKeepsTheSessionsAndFreesTheScreen) {

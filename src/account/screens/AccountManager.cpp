@@ -289,7 +289,8 @@ void AccountManager::ConfirmDeleteAccount(Ref<InputField> emailField) {
     PopUpPanel::instance->ShowPopUp(
         PopUpPanel::YesNo{.message = "UI_ConfirmDeleteAccount",
                           .okCallback = [] { Profile::instance->DeleteAccount(); },
-                          .cancelCallback = WhileAlive(*this, [this] { GoBackToAccountPanel(); })});
+                          .cancelCallback = WhileAlive(*this, [this] { GoBackToAccountPanel(); }),
+                          .hideAfter = false});
 }
 
 }  // namespace account

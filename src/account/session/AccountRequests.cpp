@@ -135,8 +135,9 @@ Task RequestPasswordReset(Profile& profile, std::string recoveryEmail) {
 Task RequestDeletion(Profile& profile) {
     const HttpHeaders headers = profile.GetAPIHeader();
     const std::shared_ptr<PlayerData> owner = profile.GetPlayerData();
-    co_await Seconds(0.5f);
+    // In the place of the question that was answered, so that nothing can be opened before the outcome.
     BusyNotice notice("PleaseWait");
+    co_await Seconds(0.5f);
     const int reach = co_await Probe::instance->PingServer();
     co_await Seconds(1);
     if (reach != Probe::REACHABLE) {
