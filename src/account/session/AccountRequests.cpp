@@ -160,6 +160,7 @@ Task RequestDeletion(Profile& profile) {
     notice.Show("UI_DeleteSuccessful");
     co_await Seconds(1);
     co_await profile.Start(profile.DoSubtleLogout());
+    co_await Seconds(1);  // Over the login page too.
 }
 
 }  // namespace account

@@ -25,6 +25,13 @@ bool IsNotConnected(KVConnectionState state) {
     return state == KVConnectionState::NOTCONNECTED;
 }
 
+/// The app's own disconnect, which tells of no lost headband.
+void LetGoOfHeadband() {
+    if (const auto connections = KelviruneConnectionManager::instance)
+        return connections->ForceDisconnectKV();
+    if (BKV_Manager::instance) BKV_Manager::instance->DisconnectKV();
+}
+
 bool HasTokenToEnd(const Profile& profile) {
     if (profile.userInfo.accessToken.empty()) LogDebug("NO TOKEN LOGOUT!");
     return !profile.userInfo.accessToken.empty();
@@ -37,7 +44,7 @@ Task LeaveServerAndHeadband(Profile& profile) {
     if (!answer.Succeeded()) LogDebug("{}", answer.error);
     LogDebug("SUCCESS LOGOUT!");
 
-    if (BKV_Manager::instance) BKV_Manager::instance->DisconnectKV();
+    LetGoOfHeadband();
     co_await WaitForHeadband(IsNotConnected);
 }
 
