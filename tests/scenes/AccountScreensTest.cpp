@@ -35,6 +35,16 @@ protected:
     static UserAccountPanel& Switcher() { return *UserAccountPanel::instance; }
     static bool Shows(const Ref<UIObject>& panel) { return panel->Owner().IsActive(); }
 
+    /// How much of the object shows through the fades of the panels around it.
+    static float Opacity(const Object& object) {
+        if (!object.IsActive()) return 0;
+        float opacity = 1;
+        for (const Object* around = &object; around; around = around->Parent()) {
+            if (const auto* group = around->Find<AlphaGroup>()) opacity *= group->Alpha();
+        }
+        return opacity;
+    }
+
     static SignUpManager& OpenWizard() {
         Switcher().signUpPanel->Owner().SetActive(true);
         return Switcher().signUpPanel->Owner().Get<SignUpManager>();
@@ -105,6 +115,28 @@ TEST_F(AccountScreens, SomeoneSignedInReturnsStraightToTheMenu) {
     EXPECT_FALSE(Shows(Switcher().loginPanel));
     EXPECT_FALSE(Scenes().Root().FindByName("TokenCover")->IsActive());
     EXPECT_EQ(Switcher().titlePanel->FindBelow<Label>()->Text(), "Hello, Sam");
+}
+
+TEST_F(AccountScreens, TheWelcomeLeadsStraightToTheMenuWithNoGlimpseOfTheLoginForm) {
+    device.server.CreateAccount({.email = "sam@example.com"}, "quiet-morning");
+    Profile::instance->Login("sam@example.com", "quiet-morning");
+    const PopUpPanel& popUp = *PopUpPanel::instance;
+    const Object& welcome = popUp.panel->Owner();
+    const Object& form = *Switcher().loginPanel->Owner().FindByName("LoginPage");
+    const Object& menu = Switcher().mainPanel->Owner();
+    const auto welcomes = [&] { return popUp.popUpText->Text() == Localized("Popup_LoginSuccessful"); };
+
+    bool welcomed = false;
+    int glimpses = 0;
+    for (int frame = 0; frame < 20 * 45 && (Opacity(menu) < 1 || popUp.GetPopupStatus()); ++frame) {
+        // Behind the whole welcome, the form is where the user has just been.
+        const bool covers = welcomes() && Opacity(welcome) == 1;
+        welcomed |= covers;
+        if (welcomed && !covers && Opacity(form) > 0) ++glimpses;
+        Step();
+    }
+    EXPECT_TRUE(welcomed && Shows(Switcher().mainPanel));
+    EXPECT_EQ(glimpses, 0);
 }
 
 TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {

@@ -49,6 +49,8 @@ void UserAccountPanel::CloseAllPanels() {
 
 void UserAccountPanel::GoToMainScreen(bool enableKelviruneCheck) {
     CloseAllPanels();
+    // At once, under the welcome: a fade would let the login page show through as the welcome goes.
+    loginPanel->DisableObject();
     waveBackground->SetActive(true);
     UpdateActivityGreeting();
     titlePanel->SetActive(true);

@@ -51,10 +51,12 @@ Task BringHistoryUpToDate(Profile& profile) {
 }
 
 Task Welcome(Profile& profile) {
-    ShowNoticeFor("Popup_LoginSuccessful", 1);
+    BusyNotice notice("Popup_LoginSuccessful");
     profile.OnLoginSuccessful.Raise();
-    co_await Until([] { return !IsNoticeShowing(); });
+    co_await Seconds(1);
+    // The menu comes in under the welcome, so that the login page is not seen again as the welcome goes.
     profile.OnGoToMainScreen.Raise();
+    notice.Hide();
     co_await Seconds(0.7f);
 }
 
