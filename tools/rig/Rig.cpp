@@ -71,6 +71,11 @@ void Rig::Tap(Vec2 point) {
     Release(point);
 }
 
+void Rig::QuickTap(Vec2 point) {
+    device.events.Post(Touch(Phase::Began, point, 0));
+    Release(point);
+}
+
 void Rig::Drag(Vec2 from, Vec2 to, Duration duration, Duration rest) {
     const int frames = std::max(1, FramesIn(duration));
     Press(from);

@@ -37,6 +37,8 @@ public:
     void Move(engine::Vec2 point, int finger = 0);
     void Release(engine::Vec2 point, int finger = 0);
     void Tap(engine::Vec2 point);
+    /// Presses and lifts in the same frame, as a quick finger may between two frames.
+    void QuickTap(engine::Vec2 point);
     /// A finger that rests before it lifts flings nothing.
     void Drag(engine::Vec2 from, engine::Vec2 to, Duration duration, Duration rest = {});
     void TurnWheel(engine::Vec2 point, engine::Vec2 notches);

@@ -31,6 +31,15 @@ void Tap(Journey& journey, const Words& words) {
     journey.Tap(AimAt(journey, words[0], Touch::Press));
 }
 
+/// Both taps are aimed before the first, which takes two frames. The second is a quick one in the next frame,
+/// where the first landed or where the second target was, on whatever lies there by then.
+void DoubleTap(Journey& journey, const Words& words) {
+    const Vec2 first = AimAt(journey, words[0], Touch::Press);
+    const Vec2 second = words.size() > 1 ? AimAt(journey, words[1], Touch::Press) : first;
+    journey.Tap(first);
+    journey.QuickTap(second);
+}
+
 void Hold(Journey& journey, const Words& words) {
     const Vec2 point = AimAt(journey, words[0], Touch::Press);
     journey.Press(point);
@@ -105,6 +114,7 @@ void Back(Journey& journey, const Words&) {
 Verbs GestureVerbs() {
     return {
         {"tap TARGET", Tap},
+        {"double-tap TARGET [TARGET]", DoubleTap},
         {"hold TARGET SECONDS", Hold},
         {"press TARGET", Press},
         {"drag TARGET DX DY [SECONDS]", Drag},
