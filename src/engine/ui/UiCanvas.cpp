@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/controls/PointerHandler.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/TouchGate.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Mask.h"
@@ -32,11 +33,28 @@ void LayOutTree(const Object& object) {
     object.ForEachEnabled<ScrollView>([](ScrollView& view) { view.FollowLayout(); });
 }
 
+bool Catches(const Object& object, Vec2 pointInParent) {
+    bool catches = false;
+    object.ForEachEnabled<TouchGate>([&](const TouchGate& gate) {
+        const std::optional<Rect> area = gate.CatchArea();
+        catches |= area && area->Contains(pointInParent);
+    });
+    return catches;
+}
+
+Object* HitTestPose(Object& object, Vec2 point);
+
 Object* HitTestTree(Object& object, Vec2 pointInParent) {
     if (!object.IsActive()) return nullptr;
     const Affine toParent = object.Transform().ToParent();
-    if (!toParent.IsInvertible()) return nullptr;
-    const Vec2 point = toParent.Inverse().Map(pointInParent);
+    if (toParent.IsInvertible()) {
+        if (Object* hit = HitTestPose(object, toParent.Inverse().Map(pointInParent))) return hit;
+    }
+    return Catches(object, pointInParent) ? &object : nullptr;
+}
+
+/// `point` is in the object's own space.
+Object* HitTestPose(Object& object, Vec2 point) {
     const bool inside = object.Transform().LocalRect().Contains(point);
 
     bool reachable = true;

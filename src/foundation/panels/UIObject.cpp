@@ -72,6 +72,20 @@ void UIObject::Hide() {
     Begin(Direction::Hide);
 }
 
+bool UIObject::IsComingIn() const {
+    return direction == Direction::Show && transitionTask.IsRunning() && !hideAfterShow;
+}
+
+bool UIObject::LetsControlsAct() const {
+    if (direction == Direction::Hide && transitionTask.IsRunning()) return false;
+    return !hideAfterShow && (takesTapsWhileShowing || !IsComingIn());
+}
+
+std::optional<Rect> UIObject::CatchArea() const {
+    if (takesTapsWhileShowing || !IsComingIn()) return std::nullopt;
+    return designedArea;
+}
+
 void UIObject::Begin(Direction towards) {
     // The show need not have the same kinds as the hide, and so may not undo it.
     if (direction == Direction::Hide) Pose(onDisableTransition, 1);
@@ -83,6 +97,8 @@ void UIObject::Begin(Direction towards) {
 Task UIObject::PlayShow() {
     for (float t = 0; t < 1;) {
         if (1 - t <= SNAP) t = 1;
+        // Measured each frame, as the layout may change while it comes in.
+        designedArea = DesignedArea();
         Animate(onEnableTransition, t);
         t += FrameShareOf(onEnableTransitionDuration);
         co_await NextFrame();
@@ -108,6 +124,18 @@ void UIObject::Finish(const Event<>& finished) {
     finished.Raise();
     // Otherwise a listener has deactivated the panel, or begun a transition that now holds the flag.
     if (finishing.IsRunning()) isTransitioning = false;
+}
+
+Rect UIObject::DesignedArea() {
+    RectTransform& rt = Transform();
+    const Vec2 position = rt.Position();
+    const Vec2 scale = rt.Scale();
+    rt.SetPosition(origPos);
+    rt.SetScale(origScale);
+    const Rect area = rt.ToParent().Map(rt.LocalRect());
+    rt.SetPosition(position);
+    rt.SetScale(scale);
+    return area;
 }
 
 void UIObject::Animate(const std::vector<Transition>& kinds, float t) {

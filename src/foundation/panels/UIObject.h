@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/animation/Curve.h"
+#include "engine/ui/controls/TouchGate.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "foundation/Prelude.h"
 
 namespace foundation {
 
 /// Shows and hides its panel with a short transition. A panel that is activated by any other means plays its
-/// show as well.
-class UIObject : public Component {
+/// show as well. Its controls do nothing while it hides, or waits to: a panel on its way out takes no taps.
+class UIObject : public Component, public engine::TouchGate {
 public:
     enum class Transition {
         FADE,
@@ -30,6 +31,10 @@ public:
     std::vector<Transition> onDisableTransition;
     float onDisableTransitionDuration = 0.4f;
     Curve transitionAnimCurve = EaseInOut;
+    /// Off for a page that comes in in place of another, under a finger that may still be tapping at what was
+    /// there: its controls act only once its show has ended, and until then it catches the touches of the
+    /// place that it is going to take. A pop-up, which may be answered while it appears, keeps it on.
+    bool takesTapsWhileShowing = true;
 
     Event<> functionToCallOnEnableTransitionFinish;
     Event<> functionToCallOnDisableTransitionFinish;
@@ -46,6 +51,9 @@ public:
     bool IsTransitioning() const { return isTransitioning; }
     const TaskSlot& TransitionTask() const { return transitionTask; }
 
+    bool LetsControlsAct() const override;
+    std::optional<Rect> CatchArea() const override;
+
 private:
     friend class UIObjectPopulator;
 
@@ -61,6 +69,10 @@ private:
     Task PlayShow();
     Task PlayHide();
     void Finish(const Event<>& finished);
+    /// Its show runs, and no hide waits for its end.
+    bool IsComingIn() const;
+    /// Where the panel is as designed, in its parent's space.
+    Rect DesignedArea();
 
     void Animate(const std::vector<Transition>& kinds, float t);
     void PlayCustomAnim();
@@ -72,6 +84,7 @@ private:
     Direction direction = Direction::Show;
     Ref<AlphaGroup> canvasGroup;
     Vec2 origPos;
+    Rect designedArea;
     float origScale = 1;
     bool hasStartedPlayingCustomAnim = false;
     bool activatedThroughOwnFunction = false;

@@ -37,6 +37,7 @@ UIObject& Panel(Object& object, Entrance entrance) {
                                                                    : UIObject::Transition::FADE};
     panel.onEnableTransitionDuration = panel.onDisableTransitionDuration = theme::transitionSeconds;
     panel.transitionAnimCurve = slides ? EaseOut : EaseInOut;
+    panel.takesTapsWhileShowing = false;
     return panel;
 }
 
@@ -95,7 +96,9 @@ UIObject& Dialog(Object& parent, std::string name, const Blueprint& content) {
     Object& dialog = Column(parent, screen, [&](Object& object) { Card(object, card, content); });
     dialog.Add<Box>(BoxStyle{theme::scrim});
     dialog.Add<InputBlocker>();
-    return Panel(dialog, Entrance::Fade);
+    UIObject& panel = Panel(dialog, Entrance::Fade);
+    panel.takesTapsWhileShowing = true;
+    return panel;
 }
 
 Button& TopBar(Object& page, const std::string& titleKey) {

@@ -18,7 +18,8 @@ Object& Canvas(Object& scene, Sheet sheet, const Blueprint& content);
 
 enum class Entrance { Fade, Slide };
 
-/// Gives an object the app's way of coming and going, and leaves it hidden.
+/// Gives an object the app's way of coming and going, and leaves it hidden. Like a page, it takes taps only
+/// once it has come in.
 UIObject& Panel(Object& object, Entrance entrance);
 
 /// The night gradient with its hills, over the whole of the object.
@@ -31,7 +32,7 @@ Object& Page(Object& parent, std::string name, const Blueprint& content);
 Object& Splash(Object& parent, std::string name, const Blueprint& footer = {});
 /// A page that slides in over another, with a top bar that leads back. Hidden at first.
 UIObject& SubPage(Object& parent, std::string name, const std::string& titleKey, const Blueprint& content);
-/// A card in the middle of the dimmed screen, hidden at first.
+/// A card in the middle of the dimmed screen, hidden at first, which may be answered while it appears.
 UIObject& Dialog(Object& parent, std::string name, const Blueprint& content);
 
 /// The head of a page: its title, and the button that leads back, which is returned.

@@ -20,6 +20,15 @@ float AlphaOf(const Component& component) {
     return component.Owner().Get<AlphaGroup>().Alpha();
 }
 
+/// Adds its letter to `taps` at each click.
+Button& AddButton(Object& parent, Vec2 offset, std::string& taps, char letter) {
+    Object& object = parent.AddChild(std::string(1, letter));
+    object.Transform().Place(anchor::CENTER, {80, 44}, offset);
+    auto& button = object.Add<Button>();
+    button.onClick.Add(button, [&taps, letter] { taps += letter; });
+    return button;
+}
+
 class Panels : public testing::Test {
 protected:
     /// Hidden, with a linear curve.
@@ -150,6 +159,38 @@ TEST_F(Panels, AHideThatWaitsForTheShowYieldsToALaterShowAndTakesWhenTheShowIsCu
     stage.Run(1s);
     EXPECT_TRUE(panel.Owner().IsActive());
     EXPECT_EQ(hides, 1);
+}
+
+TEST_F(Panels, APanelOnItsWayOutTakesNoTapsAndAPageNoneUntilItHasComeIn) {
+    std::string taps;
+    const Button& under = AddButton(stage.Canvas(), {-140, 0}, taps, 'u');
+    for (const bool takesTapsWhileShowing : {true, false}) {
+        SCOPED_TRACE(takesTapsWhileShowing ? "A pop-up" : "A page");
+        UIObject& panel = AddPanel({APPEARFROMRIGHT}, {APPEARFROMRIGHT});
+        panel.takesTapsWhileShowing = takesTapsWhileShowing;
+        panel.Transform().Stretch();
+        const Button& own = AddButton(panel.Owner(), {}, taps, 'o');
+        taps.clear();
+
+        panel.SetActive(true);
+        stage.Tap(under.Owner());
+        stage.Tap(own.Owner());
+        EXPECT_EQ(taps, takesTapsWhileShowing ? "uo" : "") << "While it comes in over the left";
+        stage.Run(0.5s);
+        stage.Tap(own.Owner());
+        panel.SetActive(false);
+        stage.Tap(own.Owner());
+        stage.Run(0.5s);
+        EXPECT_EQ(taps, takesTapsWhileShowing ? "uoo" : "o") << "Once it is in, and then on its way out";
+
+        panel.SetActive(true);
+        stage.Run(0.1s);
+        panel.SetActive(false);
+        stage.Tap(own.Owner());
+        stage.Run(1s);
+        EXPECT_EQ(taps, takesTapsWhileShowing ? "uoo" : "o") << "While a hide waits for the show";
+        EXPECT_FALSE(panel.Owner().IsActive());
+    }
 }
 
 TEST_F(Panels, AShowDuringAHideStartsOverAndSparesTheNextPlainActivation) {

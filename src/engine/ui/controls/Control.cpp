@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Control.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/controls/TouchGate.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ bool Control::IsUsable() const {
     bool usable = interactable && IsRunning();
     for (const Object* object = &Owner(); object; object = object->Parent()) {
         object->ForEachEnabled<AlphaGroup>([&](const AlphaGroup& group) { usable &= group.interactable; });
+        object->ForEachEnabled<TouchGate>([&](const TouchGate& gate) { usable &= gate.LetsControlsAct(); });
     }
     return usable;
 }

@@ -11,7 +11,7 @@ public:
     bool interactable = true;
     float pressedOpacity = 0.7f;
 
-    /// It is interactable, and so is every alpha group around it.
+    /// It is interactable, every alpha group around it is, and every touch gate around it lets it act.
     bool IsUsable() const;
 
     void OnPointerDown(const PointerEvent&) override { pressed = IsUsable(); }
