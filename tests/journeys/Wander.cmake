@@ -23,4 +23,5 @@ else()
     maruva_wander(207)  # the same
     maruva_wander(336)  # two pending sessions lost with a database moved aside while the storage failed its reads
     maruva_wander(340)  # a pop-up that asks to log in again, over the login page at the end
+    maruva_wander(23159)  # a launch after the app closed itself, timed from the wait before it
 endif()

@@ -365,6 +365,8 @@ private:
         journey.Await([] { return "the time is not up"; }, SETTLE_SECONDS);
         ReadLog();
         if (!journey.IsRunning()) {
+            // As after a kill, the new launch's wait is timed afresh.
+            waitingSince.reset();
             NoteMemoryLoss();
             Note("the app has quit; launch");
             journey.Launch();
