@@ -22,22 +22,22 @@ namespace fs = std::filesystem;
 }
 
 /// Owns a descriptor as `open` returned it. The path is for error messages.
-class OpenFile {
+class OpenFile final : public platform::ReadableFile {
 public:
     OpenFile(int descriptor, std::string path) : descriptor(descriptor), path(std::move(path)) {
         if (descriptor < 0) Fail("open", this->path);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    ~OpenFile() override { close(descriptor); }
 
-    std::uint64_t Size() const {
+    std::uint64_t Size() const override {
         struct stat facts;
         if (fstat(descriptor, &facts) != 0) Fail("read", path);
         return facts.st_size;
     }
 
-    std::string ReadAt(std::uint64_t offset, std::size_t count) const {
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
         std::string bytes(count, '\0');
         std::size_t got = 0;
         while (got < count) {
@@ -76,20 +76,6 @@ public:
 private:
     int descriptor;
     std::string path;
-};
-
-class ReadableDiskFile final : public platform::ReadableFile {
-public:
-    explicit ReadableDiskFile(const std::string& path)
-        : file(open(path.c_str(), O_RDONLY | O_CLOEXEC), path) {}
-
-    std::uint64_t Size() const override { return file.Size(); }
-    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
-        return file.ReadAt(offset, count);
-    }
-
-private:
-    OpenFile file;
 };
 
 /// Makes the threads and processes that replace or delete files in one folder take turns. A folder that
@@ -148,7 +134,7 @@ std::string DiskFiles::Read(const std::string& path) const {
 }
 
 std::unique_ptr<platform::ReadableFile> DiskFiles::Open(const std::string& path) const {
-    return std::make_unique<ReadableDiskFile>(path);
+    return std::make_unique<OpenFile>(open(path.c_str(), O_RDONLY | O_CLOEXEC), path);
 }
 
 std::vector<std::string> DiskFiles::List(const std::string& folder) const {
