@@ -74,6 +74,13 @@ void BuildPage(Object& page) {
     AddButton(page, "Odd", [label] { label->SetText("\U0010FFFD"); });
     AddButton(page, "Throw", [] { throw std::runtime_error("boom"); });
     AddButton(page, "Quit", [] { Quit(); });
+    // Puts a button over the page once, and notes when it was last asked for.
+    AddButton(page, "Reveal", [canvas, revealedAt = std::make_shared<double>()] {
+        *revealedAt = Time().realTime;
+        if (canvas->FindByName("Late")) return;
+        AddButton(*canvas, "Late",
+                  [revealedAt] { LogDebug("Late {:.3f} after", Time().realTime - *revealedAt); });
+    });
     AddButton(page, "Post", [exchange = std::shared_ptr<platform::HttpExchange>()]() mutable {
         exchange = Device().http.Send({"POST", "http://127.0.0.1:1/api/login", {{"Key", "1"}}, "{}"});
     });
@@ -178,6 +185,15 @@ TEST_F(Runner, FailsWithTheLineAndTheReasonAndLeavesAShot) {
         EXPECT_THAT(Play("launch; " + script), HasSubstr(reason));
         EXPECT_TRUE(files.Exists(Folder() + "/shots/failure.png")) << script;
     }
+}
+
+TEST_F(Runner, HurriesEachTapToTheMomentItsTargetHasBeenInReachSoLong) {
+    // A button clicks as the finger lifts, a frame after it lands.
+    EXPECT_EQ(Play("launch; hurry 0.35; tap Reveal; wait 0.2; tap Late; expect-log \"Late 0.372 after\"; "
+                   "tap Reveal; tap Late; expect-log \"Late 0.044 after\""),
+              "passed");
+    EXPECT_EQ(Play("launch; hurry 0.35; hurry off; tap Reveal; tap Late; expect-no-log \"Late 0.372\""),
+              "passed");
 }
 
 TEST_F(Runner, KeepsTheRequestsEvenOfAFailedJourney) {

@@ -22,6 +22,7 @@ void Journey::Launch() {
     wasLaunched = true;
     logSizeAtLaunch = device.files.Read(output.logFile).size();
     device.phone.permissions.dialogs.clear();
+    if (hurry) hurry->Forget();
     launcher(build);
     Step();
 }
@@ -35,6 +36,7 @@ void Journey::Step(float seconds) {
     Rig::Step(seconds);
     const std::vector<std::string>& escaped = Engine().EscapedExceptions();
     if (!escaped.empty()) throw AppFault("an exception escaped: {}", escaped.front());
+    if (hurry && IsRunning()) hurry->Watch(engine::Time().realTime);
 }
 
 Complaint Journey::Await(const Check& check, float seconds) {

@@ -5,6 +5,7 @@
 
 #include "journey/Failure.h"
 #include "journey/SoundRecorder.h"
+#include "journey/screen/Hurry.h"
 #include "journey/screen/Proofreader.h"
 #include "rig/Rig.h"
 
@@ -34,6 +35,8 @@ public:
     platform::BuildSettings build = device.settings.build;
     /// Empty while the sound is not being recorded.
     std::optional<SoundRecorder> recorder;
+    /// Empty while taps wait for their targets to come to rest.
+    std::optional<Hurry> hurry;
 
     /// An app that still runs is killed first.
     void Launch();

@@ -130,4 +130,14 @@ Vec2 AimAt(Journey& journey, const Word& target, Touch touch) {
     return chosen.area.Center();
 }
 
+Sight FindInReach(Journey& journey, const Word& target, Touch touch) {
+    Sight chosen;
+    journey.ExpectOnScreen([&]() -> Complaint {
+        if (journey.device.phone.permissions.IsDialogOpen()) return "a dialog of the phone is open";
+        ScrollIntoView(journey, target);
+        return Choose(target, touch, chosen);
+    });
+    return chosen;
+}
+
 }  // namespace journey

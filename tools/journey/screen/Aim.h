@@ -23,6 +23,10 @@ Complaint CheckReach(const Sight& sight, Touch touch);
 /// Throws `Failure` when it stays hidden, covered, disabled or ambiguous.
 engine::Vec2 AimAt(Journey& journey, const Word& target, Touch touch);
 
+/// What a finger reaches of the target as soon as it is within reach, moving or not. Scrolls it into view
+/// first. Throws `Failure` as `AimAt` does.
+Sight FindInReach(Journey& journey, const Word& target, Touch touch);
+
 /// Turns the wheel over the list that hides the target, if there is one, until the target's middle shows.
 void ScrollIntoView(Journey& journey, const Word& target);
 

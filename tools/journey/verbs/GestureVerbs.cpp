@@ -3,6 +3,7 @@
 
 #include "journey/Journey.h"
 #include "journey/screen/Aim.h"
+#include "journey/screen/Target.h"
 #include "journey/verbs/Choices.h"
 #include "journey/verbs/Families.h"
 
@@ -27,8 +28,34 @@ constexpr std::pair<std::string_view, Key> KEYS[] = {
     {"copy", Key::Copy},     {"cut", Key::Cut},   {"paste", Key::Paste},
     {"u", Key::U},           {"y", Key::Y},       {"z", Key::Z}};
 
+/// Lets frames pass up to the one before the due time, shortening the last, so that the next lands on it.
+void WaitForFrameBefore(Journey& journey, double due) {
+    const auto left = [due] { return due - engine::Time().realTime; };
+    while (left() > 2 * Journey::FRAME) journey.Step();
+    if (left() > Journey::FRAME) journey.Step(static_cast<float>(left() - Journey::FRAME));
+}
+
+/// Where the target is when the hurried user's time has come: so long after it came within reach, or at once.
+Vec2 AimInHaste(Journey& journey, const Word& target) {
+    if (journey.IsRunning() && FindInWorld(target)) return AimAt(journey, target, Touch::Press);
+    const Sight sight = FindInReach(journey, target, Touch::Press);
+    const double now = engine::Time().realTime;
+    WaitForFrameBefore(journey, journey.hurry->ReachedSince(*sight.object, now) + journey.hurry->seconds);
+    return FindInReach(journey, target, Touch::Press).area.Center();
+}
+
 void Tap(Journey& journey, const Words& words) {
-    journey.Tap(AimAt(journey, words[0], Touch::Press));
+    journey.Tap(journey.hurry ? AimInHaste(journey, words[0]) : AimAt(journey, words[0], Touch::Press));
+}
+
+void StartHurry(Journey& journey, const Words& words) {
+    journey.hurry.emplace(words[0].Seconds());
+    // What shows already counts from now.
+    if (journey.IsRunning()) journey.hurry->Watch(engine::Time().realTime);
+}
+
+void EndHurry(Journey& journey, const Words&) {
+    journey.hurry.reset();
 }
 
 /// Both taps are aimed before the first, which takes two frames. The second is a quick one in the next frame,
@@ -125,6 +152,9 @@ Verbs GestureVerbs() {
         {"type TEXT", Type},
         {"key " + ChoiceOf(KEYS), PressKey},
         {"back", Back},
+        // Before the other, which would take "off" for a number and refuse it.
+        {"hurry off", EndHurry},
+        {"hurry SECONDS", StartHurry},
     };
 }
 
