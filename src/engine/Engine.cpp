@@ -49,6 +49,7 @@ void Engine::Step(float seconds) {
     components.RunFrame();
     tasks.Resume(WaitPhase::Frame);
     ui.UpdateLayout();
+    ui.SurveyReach();
     if (platform::Canvas* canvas = device.window.LiveCanvas()) canvas->Show(Draw());
     components.RunAfterRender();
     tasks.Resume(WaitPhase::EndOfFrame);

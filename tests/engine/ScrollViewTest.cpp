@@ -29,7 +29,8 @@ struct ScrollViewTest : testing::Test {
     ScrollViewTest() {
         view.content->Owner().Add<Box>(BoxStyle{.color = WHITE, .fadeTo = BLACK});
         view.content->Owner().Add<Button>().onClick.Add(view, [this] { ++clicks; });
-        stage.Step();
+        // The user has seen the list before flicking it.
+        stage.Run(rig::Duration(Reach::SETTLING_SECONDS));
     }
 
     float Scrolled() const { return view.content->WorldRect().Max().y - 720; }

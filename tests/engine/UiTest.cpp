@@ -151,6 +151,85 @@ TEST_F(Touches, ADragAroundAButtonTakesThePressFromIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// A second button beside the first, which a tap on the first brings within reach.
+class QuickTouches : public Touches {
+protected:
+    QuickTouches() {
+        other.Transform().Place(anchor::BOTTOM_LEFT, {100, 100}, {200, 0});
+        other.onClick.Add(other, [this] { ++otherClicks; });
+    }
+
+    /// Taps the first button, and the second in the next frame and once more a while later.
+    std::pair<int, int> OtherClicksOfADoubleTapAndOfALaterTap() {
+        stage.Tap(Vec2{50, 50});
+        stage.HastyTap(OTHER);
+        const int quick = std::exchange(otherClicks, 0);
+        stage.Run(rig::Duration(Reach::SETTLING_SECONDS));
+        stage.HastyTap(OTHER);
+        return {quick, std::exchange(otherClicks, 0)};
+    }
+
+    static constexpr Vec2 OTHER{250, 50};
+    Button& other = panel.AddChild("Other").Add<Button>();
+    int otherClicks = 0;
+};
+
+TEST_F(QuickTouches, ATapActsOnlyOnWhatWasInReachOrHasBeenForAWhile) {
+    Object& cover = stage.Canvas().AddChild("Cover");
+    cover.Transform().Place(anchor::BOTTOM_LEFT, {120, 120}, {190, -10});
+    cover.SetActive(false);
+    const struct {
+        const char* comes;
+        std::function<void()> before, bringIn;
+    } cases[] = {
+        {"shown", [&] { other.Owner().SetActive(false); }, [&] { other.Owner().SetActive(true); }},
+        {"moved in",
+         [&] {
+             other.Transform().SetPosition({-300, 0});
+         },
+         [&] {
+             other.Transform().SetPosition({200, 0});
+         }},
+        {"enabled", [&] { other.interactable = false; }, [&] { other.interactable = true; }},
+        {"uncovered",
+         [&] {
+             cover.Add<InputBlocker>();
+             cover.SetActive(true);
+         },
+         [&] { cover.SetActive(false); }},
+    };
+    for (const auto& [comes, before, bringIn] : cases) {
+        SCOPED_TRACE(comes);
+        before();
+        stage.Run(1s);
+        button.onClick.Add(button, bringIn);
+        EXPECT_EQ(OtherClicksOfADoubleTapAndOfALaterTap(), std::pair(0, 1));
+        button.onClick.Clear();
+        button.onClick.Add(button, [this] { ++clicks; });
+    }
+    // What was there all along takes a double tap.
+    EXPECT_EQ(OtherClicksOfADoubleTapAndOfALaterTap(), std::pair(1, 1));
+}
+
+TEST_F(QuickTouches, WhatCameWithinReachBeforeTheTapBeforeTakesTheNextAndSoDoesTheSameControl) {
+    other.Owner().SetActive(false);
+    stage.Run(1s);
+    button.onClick.Add(button, [this] { other.Owner().SetActive(true); });
+    stage.Tap(Vec2{50, 50});
+    stage.Step();
+    stage.HastyTap(Vec2{50, 50});
+    stage.HastyTap(OTHER);
+    EXPECT_EQ(otherClicks, 1);
+
+    // A control that leaves reach for a moment as it is tapped, as a stepper may, takes the next tap.
+    other.onClick.Add(other, [this] { other.interactable = false; });
+    stage.Run(1s);
+    stage.HastyTap(OTHER);
+    other.interactable = true;
+    stage.HastyTap(OTHER);
+    EXPECT_EQ(otherClicks, 3);
+}
+
 TEST_F(Touches, WithoutMultitouchASecondFingerDoesNotExist) {
     Input().SetMultitouch(false);
     stage.Press({300, 300}, 1);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace rig {
 namespace {
@@ -55,6 +56,11 @@ void Rig::Run(Duration duration) {
 }
 
 void Rig::Press(Vec2 point, int finger) {
+    // A finger lands once the user could have seen what lies under it.
+    for (int frame = 0; frame <= FramesIn(Duration(engine::Reach::SETTLING_SECONDS)); ++frame) {
+        if (engine::Ui().WouldTakeTapAt(point)) break;
+        Step();
+    }
     Send(Touch(Phase::Began, point, finger));
 }
 
@@ -68,6 +74,11 @@ void Rig::Release(Vec2 point, int finger) {
 
 void Rig::Tap(Vec2 point) {
     Press(point);
+    Release(point);
+}
+
+void Rig::HastyTap(Vec2 point) {
+    Send(Touch(Phase::Began, point, 0));
     Release(point);
 }
 

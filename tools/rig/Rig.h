@@ -33,11 +33,14 @@ public:
     void RunFrames(int count);
     void Run(Duration duration);
 
+    /// Waits first, up to `Reach::SETTLING_SECONDS`, until what lies there would take a tap.
     void Press(engine::Vec2 point, int finger = 0);
     void Move(engine::Vec2 point, int finger = 0);
     void Release(engine::Vec2 point, int finger = 0);
     void Tap(engine::Vec2 point);
-    /// Presses and lifts in the same frame, as a quick finger may between two frames.
+    /// As `Tap`, but at once, on whatever lies there.
+    void HastyTap(engine::Vec2 point);
+    /// Presses and lifts in the same frame, as a quick finger may between two frames, and does not wait.
     void QuickTap(engine::Vec2 point);
     /// A finger that rests before it lifts flings nothing.
     void Drag(engine::Vec2 from, engine::Vec2 to, Duration duration, Duration rest = {});

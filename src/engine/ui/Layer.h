@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/controls/Reach.h"
 #include "platform/Canvas.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     virtual void UpdateLayout() {}
     /// The object that takes a touch at this point, in canvas units.
     virtual Object* HitTest(platform::Vec2 /*point*/) const { return nullptr; }
+    /// Adds what a finger could reach, as `HitTest` finds it.
+    virtual void Survey(Reach::Survey& /*survey*/) const {}
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/PointerHandler.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/TouchGate.h"
@@ -42,6 +43,21 @@ bool Catches(const Object& object, Vec2 pointInParent) {
     return catches;
 }
 
+/// Whether touches reach the object and what is below it, and whether its controls may be used.
+struct Openness {
+    bool reachable = true;
+    bool interactable = true;
+};
+
+Openness OpennessOf(const Object& object) {
+    Openness openness;
+    object.ForEachEnabled<AlphaGroup>([&](const AlphaGroup& group) {
+        openness.reachable &= group.catchesTouches;
+        openness.interactable &= group.interactable;
+    });
+    return openness;
+}
+
 Object* HitTestPose(Object& object, Vec2 point);
 
 Object* HitTestTree(Object& object, Vec2 pointInParent) {
@@ -57,8 +73,7 @@ Object* HitTestTree(Object& object, Vec2 pointInParent) {
 Object* HitTestPose(Object& object, Vec2 point) {
     const bool inside = object.Transform().LocalRect().Contains(point);
 
-    bool reachable = true;
-    object.ForEachEnabled<AlphaGroup>([&](const AlphaGroup& group) { reachable &= group.catchesTouches; });
+    bool reachable = OpennessOf(object).reachable;
     object.ForEachEnabled<Mask>([&](const Mask&) { reachable &= inside; });
     if (!reachable) return nullptr;
 
@@ -68,6 +83,43 @@ Object* HitTestPose(Object& object, Vec2 point) {
     bool handles = false;
     object.ForEachEnabled<PointerHandler>([&](const PointerHandler&) { handles = true; });
     return inside && handles ? &object : nullptr;
+}
+
+void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interactable, Reach::Survey& survey);
+
+/// As `HitTestTree` goes, but over the whole screen at once, finding where each handler shows: `clip` is what
+/// its masks and the screen leave of it, in canvas units.
+void SurveyTree(Object& object, const Affine& parentToCanvas, const Rect& clip, bool interactable,
+                Reach::Survey& survey) {
+    if (!object.IsActive()) return;
+    const Affine toParent = object.Transform().ToParent();
+    if (toParent.IsInvertible()) SurveyPose(object, parentToCanvas * toParent, clip, interactable, survey);
+    object.ForEachEnabled<TouchGate>([&](const TouchGate& gate) {
+        if (const std::optional<Rect> area = gate.CatchArea()) {
+            survey.Cover(parentToCanvas.Map(*area).Intersection(clip));
+        }
+    });
+}
+
+void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interactable, Reach::Survey& survey) {
+    const Openness openness = OpennessOf(object);
+    if (!openness.reachable) return;
+    interactable &= openness.interactable;
+    const Rect shown = toCanvas.Map(object.Transform().LocalRect()).Intersection(clip);
+    object.ForEachEnabled<Mask>([&](const Mask&) { clip = shown; });
+
+    const std::size_t above = survey.Mark();
+    for (int i = object.ChildCount() - 1; i >= 0; --i) {
+        SurveyTree(object.Child(i), toCanvas, clip, interactable, survey);
+    }
+    bool handles = false;
+    object.ForEachEnabled<PointerHandler>([&](PointerHandler& handler) {
+        handles = true;
+        if (shown.IsEmpty() || survey.IsCovered(shown, above)) return;
+        const auto* control = dynamic_cast<const Control*>(&handler);
+        if (!control || (interactable && control->interactable)) survey.Reached(handler);
+    });
+    if (handles) survey.Cover(shown);
 }
 
 }  // namespace
@@ -97,6 +149,10 @@ void UiCanvas::UpdateLayout() {
 
 Object* UiCanvas::HitTest(Vec2 point) const {
     return HitTestTree(Owner(), point);
+}
+
+void UiCanvas::Survey(Reach::Survey& survey) const {
+    SurveyTree(Owner(), {}, Rect::Of({}, CanvasSize()), true, survey);
 }
 
 void UiCanvas::FitScreen() {

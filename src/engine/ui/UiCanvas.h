@@ -22,6 +22,7 @@ public:
     void Draw(platform::DisplayList& frame) const override;
     void UpdateLayout() override;
     Object* HitTest(Vec2 point) const override;
+    void Survey(Reach::Survey& survey) const override;
 
 private:
     void OnCreate() override { FitScreen(); }

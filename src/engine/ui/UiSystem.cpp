@@ -52,6 +52,13 @@ void UiSystem::Focus(KeyboardTarget* target) {
     Guarded([target] { target->OnFocusGained(); });
 }
 
+void UiSystem::SurveyReach() {
+    Reach::Survey survey = pointers.reach.BeginSurvey();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        Guarded([&] { (*layer)->Survey(survey); });
+    }
+}
+
 platform::DisplayList UiSystem::Draw() const {
     platform::DisplayList frame;
     for (const Layer* layer : layers) Guarded([&] { layer->Draw(frame); });

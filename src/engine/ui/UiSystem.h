@@ -22,6 +22,10 @@ public:
 
     /// The topmost object that takes a touch at this point, in canvas units.
     Object* HitTest(Vec2 point) const;
+    /// Whether a tap that began there now would act, as far as `Reach` goes.
+    bool WouldTakeTapAt(Vec2 point) const {
+        return pointers.reach.WouldTakeTap(PointerRouter::PressTarget(HitTest(point)));
+    }
 
     KeyboardTarget* Focused() const { return focused.Get(); }
     /// Null takes the keyboard away.
@@ -31,6 +35,8 @@ private:
     friend class Engine;
 
     platform::DisplayList Draw() const;
+    /// After the layout of each frame.
+    void SurveyReach();
 
     void Handle(const platform::TouchEvent& touch);
     void Handle(const platform::WheelEvent& wheel);

@@ -76,7 +76,7 @@ TEST_F(TabBar, StartsOnTheFirstTabWhichASwitchThenLeavesAlone) {
 TEST_F(TabBar, TakesNoTapsUntilTheNewPanelIsShown) {
     Tap(2);
     stage.Run(0.1s);
-    Tap(1);
+    stage.QuickTap(rig::CenterOf(bar.helpers[1]->Owner()));
     EXPECT_FALSE(TakesTaps());
     stage.Run(0.5s);
     ExpectSettledOn(2);

@@ -80,6 +80,12 @@ void LetComeToRest(Journey& journey, const Word& target) {
     });
 }
 
+Complaint ChooseInReach(Journey& journey, const Word& target, Touch touch, Sight& chosen) {
+    if (journey.device.phone.permissions.IsDialogOpen()) return "a dialog of the phone is open";
+    ScrollIntoView(journey, target);
+    return Choose(target, touch, chosen);
+}
+
 /// An object of the world is reached where no control of the canvases lies over it.
 Vec2 AimAtWorld(Journey& journey, const Word& target, Vec2 place) {
     journey.ExpectOnScreen([&]() -> Complaint {
@@ -118,25 +124,21 @@ void ScrollIntoView(Journey& journey, const Word& target) {
 Vec2 AimAt(Journey& journey, const Word& target, Touch touch) {
     if (const std::optional<Vec2> place = journey.IsRunning() ? FindInWorld(target) : std::nullopt)
         return AimAtWorld(journey, target, *place);
-    Sight chosen;
-    const auto choose = [&]() -> Complaint {
-        if (journey.device.phone.permissions.IsDialogOpen()) return "a dialog of the phone is open";
-        ScrollIntoView(journey, target);
-        return Choose(target, touch, chosen);
-    };
-    journey.ExpectOnScreen(choose);
+    FindInReach(journey, target, touch);
     LetComeToRest(journey, target);
-    journey.ExpectOnScreen(choose);
+    Sight chosen;
+    journey.ExpectOnScreen([&]() -> Complaint {
+        if (const Complaint complaint = ChooseInReach(journey, target, touch, chosen)) return complaint;
+        // A person gives what has just come under the finger a moment to be seen, as the engine wants.
+        return Unless(touch == Touch::Slide || Ui().WouldTakeTapAt(chosen.area.Center()),
+                      "{} has only just come within reach", chosen.object->Path());
+    });
     return chosen.area.Center();
 }
 
 Sight FindInReach(Journey& journey, const Word& target, Touch touch) {
     Sight chosen;
-    journey.ExpectOnScreen([&]() -> Complaint {
-        if (journey.device.phone.permissions.IsDialogOpen()) return "a dialog of the phone is open";
-        ScrollIntoView(journey, target);
-        return Choose(target, touch, chosen);
-    });
+    journey.ExpectOnScreen([&] { return ChooseInReach(journey, target, touch, chosen); });
     return chosen;
 }
 

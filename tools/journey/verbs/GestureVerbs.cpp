@@ -45,7 +45,11 @@ Vec2 AimInHaste(Journey& journey, const Word& target) {
 }
 
 void Tap(Journey& journey, const Words& words) {
-    journey.Tap(journey.hurry ? AimInHaste(journey, words[0]) : AimAt(journey, words[0], Touch::Press));
+    if (journey.hurry) {
+        journey.HastyTap(AimInHaste(journey, words[0]));
+    } else {
+        journey.Tap(AimAt(journey, words[0], Touch::Press));
+    }
 }
 
 void StartHurry(Journey& journey, const Words& words) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/Basics.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +26,9 @@ public:
     /// Pressed and released here, without a drag.
     virtual void OnClick(const PointerEvent&) {}
     /// Asked at a press on this object or on anything below it. True takes the press from what was hit.
-    virtual bool InterceptsPress() { return false; }
+    virtual bool InterceptsPress() const { return false; }
+    /// At a press on this object or on anything below it, up to what takes the press, whether it acts or not.
+    virtual void OnPress() {}
 
     /// A drag goes to the nearest object, from the pressed one upward, with a handler that takes it.
     virtual bool TakesDrag(Vec2 /*direction*/) const { return false; }
@@ -33,6 +38,14 @@ public:
 
     /// Goes upward like a drag, until a handler returns true.
     virtual bool OnWheel(Vec2 /*notches*/) { return false; }
+
+private:
+    friend class Reach;
+
+    /// Kept by the surveys of `Reach`: the frame of the last that found it in reach, and since when, in real
+    /// seconds, it has been.
+    std::uint64_t surveyedInReach = std::numeric_limits<std::uint64_t>::max();
+    double inReachSince = 0;
 };
 
 /// Only swallows touches.

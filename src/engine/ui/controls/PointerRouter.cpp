@@ -28,11 +28,21 @@ Object* Bubble(Object* start, auto accepts) {
     return nullptr;
 }
 
+Object* Interceptor(Object* hit) {
+    return Bubble(hit, [](const PointerHandler& handler) { return handler.InterceptsPress(); });
+}
+
 }  // namespace
 
 void PointerRouter::Press(int finger, Vec2 point, Object* hit) {
-    Object* interceptor = Bubble(hit, [](PointerHandler& handler) { return handler.InterceptsPress(); });
-    const Gesture& gesture = gestures[finger] = {interceptor ? interceptor : hit, nullptr, point, point};
+    Object* interceptor = Interceptor(hit);
+    for (Object* object = hit; object; object = object == interceptor ? nullptr : object->Parent()) {
+        object->ForEachEnabled<PointerHandler>(
+            [](PointerHandler& handler) { Guarded([&] { handler.OnPress(); }); });
+    }
+    Object* target = interceptor ? interceptor : hit;
+    Object* pressed = reach.TakeTap(target) ? target : nullptr;
+    const Gesture& gesture = gestures[finger] = {target, pressed, nullptr, point, point};
     Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.At(point));
 }
 
@@ -47,7 +57,7 @@ void PointerRouter::Move(int finger, Vec2 point) {
 
 void PointerRouter::TryBeginDrag(Gesture& gesture, const PointerEvent& event) {
     if (std::hypot(event.delta.x, event.delta.y) < DRAG_THRESHOLD) return;
-    gesture.dragged = Bubble(gesture.pressed.Get(),
+    gesture.dragged = Bubble(gesture.touched.Get(),
                              [&](PointerHandler& handler) { return handler.TakesDrag(event.delta); });
     if (!gesture.dragged) return;
     if (gesture.pressed != gesture.dragged) {
@@ -63,9 +73,14 @@ void PointerRouter::Release(int finger, Vec2 point, Object* hit) {
     Send(gesture.pressed, &PointerHandler::OnPointerUp, event);
     if (gesture.dragged) {
         Send(gesture.dragged, &PointerHandler::OnEndDrag, event);
-    } else if (hit == gesture.pressed.Get()) {
+    } else if (gesture.pressed && hit == gesture.pressed.Get()) {
         Send(gesture.pressed, &PointerHandler::OnClick, event);
     }
+}
+
+Object* PointerRouter::PressTarget(Object* hit) {
+    Object* interceptor = Interceptor(hit);
+    return interceptor ? interceptor : hit;
 }
 
 void PointerRouter::Wheel(Vec2 notches, Object* hit) {

@@ -92,10 +92,8 @@ void ScrollView::FollowLayout() {
     MoveTo(motion == Motion::Resting ? Bounded(knownOffset) : knownOffset);
 }
 
-bool ScrollView::InterceptsPress() {
-    const bool wasFast = motion == Motion::Coasting && glm::length(velocity) > CATCH_SPEED;
-    StopMovement();
-    return wasFast;
+bool ScrollView::InterceptsPress() const {
+    return motion == Motion::Coasting && glm::length(velocity) > CATCH_SPEED;
 }
 
 bool ScrollView::TakesDrag(Vec2 direction) const {

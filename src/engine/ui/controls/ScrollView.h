@@ -36,7 +36,9 @@ public:
     /// For the canvas, once the content is laid out.
     void FollowLayout();
 
-    bool InterceptsPress() override;
+    /// While it coasts fast, so that a press that stops it clicks nothing below.
+    bool InterceptsPress() const override;
+    void OnPress() override { StopMovement(); }
     bool TakesDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;

@@ -1,0 +1,61 @@
+#include "engine/ui/controls/Reach.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/controls/PointerHandler.h"
+
+namespace engine {
+namespace {
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x &&
+           outer.Max().y >= inner.Max().y;
+}
+
+}  // namespace
+
+bool Reach::TakeTap(Object* target) {
+    if (!WouldTakeTap(target)) return false;
+    lastTapTime = Time().realTime;
+    lastTapTarget = target;
+    return true;
+}
+
+bool Reach::WouldTakeTap(const Object* target) const {
+    return !target || target == lastTapTarget.Get() || IsSettled(*target);
+}
+
+bool Reach::IsSettled(const Object& target) const {
+    const double now = Time().realTime;
+    bool settled = true;
+    target.ForEachEnabled<PointerHandler>([&](const PointerHandler& handler) {
+        const bool inReach = handler.surveyedInReach == surveyFrame;
+        settled &= inReach &&
+                   (handler.inReachSince <= lastTapTime || now - handler.inReachSince >= SETTLING_SECONDS);
+    });
+    return settled;
+}
+
+Reach::Survey Reach::BeginSurvey() {
+    const std::uint64_t frameBefore = std::exchange(surveyFrame, Time().frame);
+    return {surveyFrame, frameBefore, Time().realTime};
+}
+
+bool Reach::Survey::IsCovered(const Rect& area, std::size_t mark) const {
+    return std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(mark),
+                       [&](const Rect& cover) { return Encloses(cover, area); });
+}
+
+void Reach::Survey::Cover(const Rect& area) {
+    // One inside another adds nothing: every mark that counts it counts the other.
+    if (!area.IsEmpty() && !IsCovered(area, Mark())) covers.push_back(area);
+}
+
+void Reach::Survey::Reached(PointerHandler& handler) {
+    if (handler.surveyedInReach != frameBefore) handler.inReachSince = now;
+    handler.surveyedInReach = frame;
+}
+
+}  // namespace engine

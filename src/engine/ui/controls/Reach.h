@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/Basics.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Object;
+class PointerHandler;
+
+/// Keeps a quick finger from acting on what has only just come under it. A tap acts on a control that was in
+/// reach when the tap before it began, on the same control as that tap, or on one that has been in reach for
+/// `SETTLING_SECONDS`. A control comes within reach when it is shown, moves in, is enabled or is uncovered; a
+/// survey of the screen after each frame's layout notes when.
+class Reach {
+public:
+    /// Real seconds: as long as a page takes to come in.
+    static constexpr double SETTLING_SECONDS = 0.3;
+
+    class Survey;
+
+    /// Whether a tap that begins now on the object that it lands on, null for none, acts. One that does is
+    /// the tap before the next.
+    bool TakeTap(Object* target);
+    bool WouldTakeTap(const Object* target) const;
+
+    /// Layers add what they find, from the top down.
+    Survey BeginSurvey();
+
+private:
+    /// All handlers on it have been in reach long enough.
+    bool IsSettled(const Object& target) const;
+
+    std::uint64_t surveyFrame = 0;
+    double lastTapTime = -std::numeric_limits<double>::infinity();
+    Ref<Object> lastTapTarget;
+};
+
+/// One survey, from the top of the screen down. Areas are in canvas units.
+class Reach::Survey {
+public:
+    /// How far the survey has come, for `IsCovered`.
+    std::size_t Mark() const { return covers.size(); }
+    /// All of it lies under what a finger would touch first, of what the survey had found at `mark`. What
+    /// lies below an object, and so passes its touches on to it, is not counted against it.
+    bool IsCovered(const Rect& area, std::size_t mark) const;
+    /// A finger there lands on something above what is still to come.
+    void Cover(const Rect& area);
+    /// A finger can reach the handler, and can use it.
+    void Reached(PointerHandler& handler);
+
+private:
+    friend class Reach;
+
+    Survey(std::uint64_t frame, std::uint64_t frameBefore, double now)
+        : frame(frame), frameBefore(frameBefore), now(now) {}
+
+    std::uint64_t frame;
+    std::uint64_t frameBefore;
+    double now;
+    std::vector<Rect> covers;
+};
+
+}  // namespace engine
