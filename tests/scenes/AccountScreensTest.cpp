@@ -2,6 +2,7 @@
 
 #include "account/screens/SignUpFeedback.h"
 #include "account/screens/SignUpManager.h"
+#include "account/server/Endpoints.h"
 #include "account/session/Profile.h"
 #include "formats/Zip.h"
 #include "foundation/localisation/TextHandler.h"
@@ -9,6 +10,7 @@
 #include "foundation/popups/PopUpPanel.h"
 #include "scenes/App.h"
 #include "scenes/Prelude.h"
+#include "support/Account.h"
 #include "support/Sounds.h"
 #include "support/Stage.h"
 
@@ -45,6 +47,10 @@ protected:
         return opacity;
     }
 
+    /// The login page's form, below what covers it until the token check has an outcome.
+    static Object& Form() { return *Switcher().loginPanel->Owner().FindByName("LoginPage"); }
+    static float CoverOpacity() { return Opacity(*Scenes().Root().FindByName("TokenCover")); }
+
     static SignUpManager& OpenWizard() {
         Switcher().signUpPanel->Owner().SetActive(true);
         return Switcher().signUpPanel->Owner().Get<SignUpManager>();
@@ -56,6 +62,12 @@ protected:
         Profile::instance->userInfo.name = "Sam";
         Scenes().Load(MAIN_MENU_SCENE);
         Step();
+    }
+
+    /// As after a kill: the token stays, and no frame passes.
+    void LaunchAgain() {
+        Boot();
+        LaunchApp(device.settings.build);
     }
 };
 
@@ -137,6 +149,74 @@ TEST_F(AccountScreens, TheWelcomeLeadsStraightToTheMenuWithNoGlimpseOfTheLoginFo
     }
     EXPECT_TRUE(welcomed && Shows(Switcher().mainPanel));
     EXPECT_EQ(glimpses, 0);
+}
+
+// Counted as the welcome's frames are: what lies below the waits of a launch that finds a remembered account
+// is the splash that the user came from or the menu that comes next, and never the login form unless it is
+// wanted.
+TEST_F(AccountScreens, ARememberedAccountShowsTheLoginFormOnlyWhenItCannotBeRestored) {
+    standins::Network& network = device.network;
+    int checksBefore = 0;
+    const auto losesNetworkAsTheMenuOpens = [&] { network.isOn = !UserAccountPanel::instance; };
+    const auto slows = [&] {
+        network.isOn = true;
+        network.latency = 1;
+    };
+    const auto losesNetworkDuringTheCheck = [&] {
+        if (network.Count("GET", API_USERINFO) > checksBefore) network.isOn = false;
+    };
+    const auto refuses = [&] {
+        network.isOn = true;
+        network.latency = 0;
+        support::SignIn(*this);
+        device.server.RevokeTokens(support::EMAIL);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        /// Each frame.
+        std::function<void()> meanwhile;
+        bool restores;
+    } cases[] = {
+        {"online", [] {}, [] {}, true},
+        {"offline", [] {}, losesNetworkAsTheMenuOpens, true},
+        {"cut off", slows, losesNetworkDuringTheCheck, false},
+        {"refused", refuses, [] {}, false},
+    };
+    support::SignIn(*this);
+    for (const auto& [name, before, meanwhile, restores] : cases) {
+        SCOPED_TRACE(name);
+        before();
+        checksBefore = network.Count("GET", API_USERINFO);
+        LaunchAgain();
+        const auto settled = [&] {
+            if (!UserAccountPanel::instance || Profile::instance->IsSigningIn()) return false;
+            if (restores) return Opacity(Switcher().mainPanel->Owner()) == 1;
+            return Opacity(Form()) == 1 && CoverOpacity() == 0;
+        };
+        bool welcomed = false;
+        int glimpses = 0;
+        for (int frame = 0; frame < 30 * 45 && !settled(); ++frame) {
+            meanwhile();
+            if (UserAccountPanel::instance) {
+                welcomed |= PopUpPanel::instance->popUpText->Text() == Localized("Popup_LoginSuccessful");
+                if (restores && Opacity(Form()) > 0 && CoverOpacity() < 1) ++glimpses;
+            }
+            Step();
+        }
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(Profile::instance->isLoggedIn, restores);
+        EXPECT_EQ(welcomed, restores);
+        EXPECT_EQ(glimpses, 0);
+        if (restores) continue;
+
+        // The form takes a login.
+        Tap(PopUpPanel::instance->closeButton->Owner());
+        Run(1s);
+        Tap(*Form().FindByName("LogIn"));
+        Run(0.5s);
+        EXPECT_EQ(PopUpPanel::instance->popUpText->Text(), Localized("Popup_InvalidEmailPass"));
+    }
 }
 
 TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {

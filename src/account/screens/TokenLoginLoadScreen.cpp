@@ -5,8 +5,12 @@
 namespace account {
 
 void TokenLoginLoadScreen::OnCreate() {
-    Profile::instance->OnTokenCheckDone.Add(*this, &TokenLoginLoadScreen::Hide);
-    Owner().SetActive(!Profile::instance->isLoggedIn);
+    Profile& profile = *Profile::instance;
+    profile.OnTokenCheckDone.Add(*this, [this] {
+        if (!Profile::instance->isLoggedIn) Hide();
+    });
+    profile.OnGoToMainScreen.Add(*this, &TokenLoginLoadScreen::Hide);
+    Owner().SetActive(!profile.isLoggedIn);
 }
 
 }  // namespace account

@@ -5,7 +5,9 @@
 
 namespace account {
 
-/// Covers the login page until the token check has an outcome. It lives beside a `UIObject`.
+/// Covers the login page until the token check has an outcome. When that restores the session, it stays up
+/// through the login's waits and goes as the menu comes in under the welcome, so that the login page is never
+/// seen on the way from the splash to the menu. It lives beside a `UIObject`.
 class TokenLoginLoadScreen : public Component {
 public:
     void Hide() { Owner().Get<UIObject>().SetActive(false); }

@@ -51,7 +51,8 @@ public:
     ConnectionStatus connectionStatus = ConnectionStatus::GOOD;
     UploadMarks uploadsUnderWay;
 
-    /// The token check has an outcome.
+    /// The token check has an outcome, which `isLoggedIn` tells. A session that it restores goes on to the
+    /// menu by the welcome.
     Event<> OnTokenCheckDone;
     Event<> OnLoginSuccessful;
     /// A login or a token check ended without a good connection.

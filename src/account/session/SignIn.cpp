@@ -70,8 +70,8 @@ Task ReportLostToken(Profile& profile) {
 Task RestoreOffline(Profile& profile) {
     profile.isOffline = true;
     LogDebug("Allowing offline play");
-    profile.OnTokenCheckDone.Raise();
     profile.isLoggedIn = true;
+    profile.OnTokenCheckDone.Raise();
     co_await Seconds(1);
     co_await Welcome(profile);
     profile.OnLoginOffline.Raise();
@@ -81,8 +81,8 @@ Task RestoreOnline(Profile& profile) {
     const std::string token = profile.userInfo.accessToken;
     const WebRequest request = AskForUser(profile, token);
     const HttpResponse answer = co_await request.Answer();
-    profile.OnTokenCheckDone.Raise();
     if (!AdoptUser(profile, answer, token, UserInfoRules::TokenCheck)) {
+        profile.OnTokenCheckDone.Raise();
         LogDebug("Popup_AuthenticationFailed {}", answer.error);
         ShowNotice("Popup_AuthenticationFailed");
         Profile::DeleteToken();
@@ -93,6 +93,7 @@ Task RestoreOnline(Profile& profile) {
     LogDebug("Token Valid with internet");
     const BusyNotice notice("Popup_LoggingIn");
     profile.isLoggedIn = true;
+    profile.OnTokenCheckDone.Raise();
     co_await BringHistoryUpToDate(profile);
     LogDebug("Getting uploaded data done. Going back to TokenValidation()");
     co_await Seconds(1);
