@@ -69,6 +69,17 @@ protected:
         Boot();
         LaunchApp(device.settings.build);
     }
+
+    /// Signs in with a password and waits on the account tab, with the tutorial closed.
+    void OpenAccountTab() {
+        support::SignIn(*this);
+        Run(1.5s);
+        ActivityTutorial::instance->HideTutorial();
+        Switcher().bottomButtons->SwitchPanel(ACCOUNT_TAB);
+        Run(1s);
+    }
+
+    static constexpr int ACCOUNT_TAB = 3;
 };
 
 TEST_F(AccountScreens, ThePageCheckNamesTheFirstFaultAndTheSubmitCheckLogsIt) {
@@ -216,6 +227,53 @@ TEST_F(AccountScreens, ARememberedAccountShowsTheLoginFormOnlyWhenItCannotBeRest
         Tap(*Form().FindByName("LogIn"));
         Run(0.5s);
         EXPECT_EQ(PopUpPanel::instance->popUpText->Text(), Localized("Popup_InvalidEmailPass"));
+    }
+}
+
+// From the yes on, what lies below the pop-ups is the account tab that the user was on or the login page that
+// comes next, and never another tab.
+TEST_F(AccountScreens, ALogoutOrADeletionGoesFromTheAccountTabToTheLoginPageWithNoGlimpseOfAnotherTab) {
+    const auto deletes = [this] {
+        Tap(*Switcher().accountPanel->Owner().FindByName("DeleteAccount"));
+        Run(1s);
+        Object& page = *Scenes().Root().FindByName("DeleteAccountPage");
+        page.FindBelow<InputField>()->SetText(support::EMAIL);
+        Tap(*page.FindByName("Delete"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } cases[] = {
+        {"logout", [this] { Tap(*Switcher().accountPanel->Owner().FindByName("LogOut")); }},
+        {"deletion", deletes},
+    };
+    for (const auto& [name, ask] : cases) {
+        SCOPED_TRACE(name);
+        OpenAccountTab();
+        ask();
+        Run(0.5s);
+        const PopUpPanel& popUp = *PopUpPanel::instance;
+        ASSERT_TRUE(popUp.yesButton->Owner().IsActive());
+        Tap(popUp.yesButton->Owner());
+
+        const std::vector<Ref<UIObject>>& tabs = Switcher().bottomButtons->bottomButtonPanels;
+        const auto showsAnotherTab = [&] {
+            for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+                if (tab != ACCOUNT_TAB && Opacity(tabs[tab]->Owner()) > 0) return true;
+            }
+            return false;
+        };
+        // Until the login page is all there, the account tab is below it.
+        const auto showsNeither = [&] {
+            return Opacity(tabs[ACCOUNT_TAB]->Owner()) == 0 && Opacity(Form()) < 1;
+        };
+        int glimpses = 0;
+        for (int frame = 0; frame < 20 * 45 && (Opacity(Form()) < 1 || popUp.GetPopupStatus()); ++frame) {
+            if (showsAnotherTab() || showsNeither()) ++glimpses;
+            Step();
+        }
+        EXPECT_TRUE(Opacity(Form()) == 1 && !Profile::instance->isLoggedIn);
+        EXPECT_EQ(glimpses, 0);
     }
 }
 

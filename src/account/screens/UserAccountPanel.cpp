@@ -11,7 +11,6 @@
 namespace account {
 namespace {
 
-constexpr int ACTIVITIES_TAB = 0;
 constexpr int HEADBAND_TAB = 2;
 constexpr float INVITATION_DELAY = 0.5f;
 
@@ -54,21 +53,22 @@ void UserAccountPanel::GoToMainScreen(bool enableKelviruneCheck) {
     waveBackground->SetActive(true);
     UpdateActivityGreeting();
     titlePanel->SetActive(true);
+    // Before the menu shows, so that only the first tab comes in with it.
+    bottomButtons->OpenFirstPanel();
     mainPanel->Owner().SetActive(true);
     bottomButtons->Owner().SetActive(true);
-    bottomButtons->Initialize();
     if (enableKelviruneCheck) Start(AskToConnect());
 }
 
+// The menu goes as it stands, the login page coming in over it: a tab that came in meanwhile would be a
+// glimpse of the menu that the user is leaving.
 void UserAccountPanel::GoToLoginScreen() {
-    accountPanel->SetActive(false);
     signUpPanel->SetActive(false);
     loginPanel->Owner().SetActive(true);
     titlePanel->SetActive(true);
     mainPanel->SetActive(false);
     bottomButtons->Owner().Get<UIObject>().SetActive(false);
     loginManager->ResetFields();
-    bottomButtons->SwitchPanel(ACTIVITIES_TAB);
 }
 
 void UserAccountPanel::UpdateActivityGreeting() {

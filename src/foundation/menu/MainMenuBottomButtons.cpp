@@ -14,6 +14,12 @@ void MainMenuBottomButtons::Initialize() {
     SetHelpersStatus(currentPanel);
 }
 
+void MainMenuBottomButtons::OpenFirstPanel() {
+    for (std::size_t index = 0; index < bottomButtonPanels.size(); ++index)
+        bottomButtonPanels[index]->Owner().SetActive(index == 0);
+    Initialize();
+}
+
 void MainMenuBottomButtons::SwitchPanel(int index) {
     if (index == currentPanel) return;
     UIObject& wanted = *bottomButtonPanels.at(index);

@@ -22,6 +22,9 @@ public:
 
     /// Selects the first tab, and leaves the panels as they are.
     void Initialize();
+    /// Selects the first tab and makes its panel the only one, at once and with no switch to play: for a menu
+    /// that is out of sight, which then comes back on the first tab whichever was left.
+    void OpenFirstPanel();
     void SwitchPanel(int index);
     void HidePanel(int index) { bottomButtonPanels.at(index)->SetActive(false); }
     int GetCurrentPanel() const { return currentPanel; }
