@@ -77,11 +77,16 @@ void KelviruneConnectionManager::ForgetKelvirune(std::string address) {
 
 Task KelviruneConnectionManager::DisconnectShortly() {
     co_await Seconds(FORGET_DISCONNECT_DELAY);
-    bkvm->DisconnectKV();
+    DisconnectQuietly();
 }
 
 void KelviruneConnectionManager::ForceDisconnectKV() {
     AutoConnectEnabled = false;
+    DisconnectQuietly();
+}
+
+void KelviruneConnectionManager::DisconnectQuietly() {
+    // Asked for, so no lost headband to tell of; the next connection tells of its own loss again.
     DontShowDisconnectPopup = true;
     bkvm->DisconnectKV();
 }

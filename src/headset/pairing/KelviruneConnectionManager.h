@@ -43,7 +43,7 @@ public:
 
     /// Answers with a word of `ConnectStatus`. A refused request changes nothing.
     std::string_view TryConnectKelvirune(const std::string& address);
-    /// If that headset is connected, its link ends a moment later.
+    /// If that headset is connected, its link ends a moment later, without a pop-up.
     void ForgetKelvirune(std::string address);
     /// Disconnects without a pop-up.
     void ForceDisconnectKV();
@@ -70,6 +70,8 @@ private:
     Task RememberOnceIdentified();
     KelviruneProperty ConnectedEntry() const;
     Task DisconnectShortly();
+    /// Ends the link without telling of a lost headband.
+    void DisconnectQuietly();
 
     void ShowDisconnectedPrompt();
     void ShowBluetoothTurnedOffPrompt();

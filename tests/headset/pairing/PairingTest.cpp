@@ -168,18 +168,24 @@ TEST_F(Connections, ForgettingDisconnectsOnlyThatHeadsetAndAMomentLater) {
     EXPECT_FALSE(link.IsLinkReady());
 }
 
-TEST_F(Connections, AForcedDisconnectIsSilentButTheNextBreakIsNot) {
-    Connect();
-    manager.ForceDisconnectKV();
-    stage.Run(1s);
-    EXPECT_EQ(Prompt(), "");
+TEST_F(Connections, ADisconnectThatTheUserOrTheAppAskedForIsSilentButTheNextBreakIsNot) {
+    const std::pair<const char*, Action> asks[] = {{"logout", [&] { manager.ForceDisconnectKV(); }},
+                                                   {"forgetting", [&] { manager.ForgetKelvirune(ENTRY); }}};
+    for (const auto& [who, ask] : asks) {
+        SCOPED_TRACE(who);
+        Connect();
+        ask();
+        stage.Run(1s);
+        EXPECT_FALSE(link.IsLinkReady());
+        EXPECT_EQ(Prompt(), "");
 
-    Connect();
-    DropLink();
-    EXPECT_EQ(Prompt(), "Popup_KelviruneDisconnected");
-    stage.Tap(popUp->okButton->Owner());  // This scene has no signal check.
-    stage.Run(1s);
-    EXPECT_EQ(Prompt(), "");
+        Connect();
+        DropLink();
+        EXPECT_EQ(Prompt(), "Popup_KelviruneDisconnected");
+        stage.Tap(popUp->okButton->Owner());  // This scene has no signal check.
+        stage.Run(1s);
+        EXPECT_EQ(Prompt(), "");
+    }
 }
 
 TEST_F(Connections, ALinkLostToBluetoothEndsHoweverItsPromptGoes) {
