@@ -97,9 +97,17 @@ void LaunchSample(const platform::BuildSettings&) {
     Scenes().Launch("Sample");
 }
 
-/// Each tap on its button adds a beat of 6 Hz under two louder notes.
+/// Each tap on Play adds a beat of 6 Hz under two louder notes. Fourfold adds four of them at once: voices
+/// that start in one frame start on one sample and add up, wherever the tap falls. Those of separate taps
+/// each start on the mix's next block, so how loud they are together hangs on their phases.
 void LaunchTones(const platform::BuildSettings&) {
     struct Tones : Component {
+        void Play() {
+            Add(200, 206, 0.2f);
+            Add(225, 225, 1);
+            Add(330, 330, 1);
+        }
+
         void Add(double leftHz, double rightHz, float volume) {
             sources.push_back(Device().sound.MakeSource());
             sources.back()->SetClip(support::ToneClip("tone", 4, leftHz, rightHz));
@@ -113,10 +121,9 @@ void LaunchTones(const platform::BuildSettings&) {
     Scenes().Register("Tones", [](Object& scene) {
         scene.Add<UiCanvas>();
         Tones& tones = scene.Add<Tones>();
-        AddButton(scene, "Play", [&tones] {
-            tones.Add(200, 206, 0.2f);
-            tones.Add(225, 225, 1);
-            tones.Add(330, 330, 1);
+        AddButton(scene, "Play", [&tones] { tones.Play(); });
+        AddButton(scene, "Fourfold", [&tones] {
+            for (int i = 0; i < 4; ++i) tones.Play();
         });
     });
     Scenes().Launch("Tones");
@@ -221,7 +228,7 @@ TEST_F(Runner, ListensToTheMix) {
         {"sound stop; sound expect-no-clipping", "not being recorded"},
         {"tap Play; wait 1; sound expect-silence 1", "the peak was 0.5"},
         {"tap Play; wait 3; sound expect-beat 8 3", "200.0 Hz on the left and 206.0 Hz on the right"},
-        {"tap Play; tap Play; tap Play; tap Play; wait 1; sound expect-no-clipping", "the peak was 1."},
+        {"tap Fourfold; wait 1; sound expect-no-clipping", "the peak was 2.2"},
         {"tap Play; wait 3; sound expect 1; sound expect-beat 6 3; wait 3; sound expect-silence 1; "
          "sound expect-no-clipping",
          "passed"},
