@@ -235,7 +235,8 @@ TEST_F(Runner, ListensToTheMix) {
     };
     for (const auto& [script, outcome] : cases)
         EXPECT_THAT(Play("launch; sound record; " + script, LaunchTones), HasSubstr(outcome));
-    EXPECT_NEAR(files.Read(Folder() + "/sound.wav").size() / (44100.0 * 4), 6, 0.2);
+    // The last script's waits, and its tap's wait for Play to have been in reach a moment after the launch.
+    EXPECT_NEAR(files.Read(Folder() + "/sound.wav").size() / (44100.0 * 4), 6 + Reach::SETTLING_SECONDS, 0.2);
 }
 
 TEST_F(Runner, NeedsARunningApp) {
