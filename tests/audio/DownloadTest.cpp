@@ -203,6 +203,43 @@ TEST_F(Download, ACachedBundleThatStillCannotBeReadIsDownloadedAnewOrTheAppClose
         EXPECT_EQ(Cached(), cached);
     }
 }
+TEST_F(Download, ADownloadThatThePhoneCannotKeepIsNotRetriedAndTheUserMayTryAgainOrClose) {
+    for (const bool triesAgain : {true, false}) {
+        SCOPED_TRACE(triesAgain ? "try again" : "close");
+        Device().files.DeleteFolder(Folder());
+        LaunchAndAccept();
+        const std::vector<std::string> cached = Cached();
+        const int downloads = Downloads();
+        device.storage.FailReadsOf("/bundles/");
+        Launch();
+        popUp->okButton->onClick.Raise();
+        Run(1.5s);
+        ASSERT_EQ(Prompt(), "UI_AudioStillUnreadable");
+        popUp->yesButton->onClick.Raise();
+        Run(30s);
+        EXPECT_EQ(Downloads(), downloads + 1);
+        EXPECT_EQ(Prompt(), "Popup_AudioCannotBeKept");
+        EXPECT_EQ(Cached(), cached);
+
+        // Trying again reads what the phone keeps, and asks before another download.
+        popUp->yesButton->onClick.Raise();
+        Run(1.5s);
+        ASSERT_EQ(Prompt(), "UI_AudioStillUnreadable");
+        popUp->yesButton->onClick.Raise();
+        Run(30s);
+        EXPECT_EQ(Downloads(), downloads + 2);
+        ASSERT_EQ(Prompt(), "Popup_AudioCannotBeKept");
+
+        if (triesAgain) device.storage.FailReadsOf("");
+        (triesAgain ? popUp->yesButton : popUp->noButton)->onClick.Raise();
+        Run(2s);
+        EXPECT_EQ(completions, triesAgain ? 1 : 0);
+        EXPECT_EQ(IsRunning(), triesAgain);
+        EXPECT_EQ(Downloads(), downloads + 2);
+        device.storage.FailReadsOf("");
+    }
+}
+
 TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {
     LaunchAndAccept();
     const std::vector<std::string> loaded = Cached();

@@ -15,6 +15,8 @@
 namespace audio {
 namespace {
 
+using Fault = BundleCache::Outcome::Fault;
+
 constexpr int CACHE_VERSION = 1;
 constexpr double BYTES_PER_MEGABYTE = 1e6;
 constexpr int STALL_SECONDS = 60;
@@ -102,7 +104,8 @@ Task AssetBundleLoader::DownloadAudioFilesTask() {
 }
 
 Task AssetBundleLoader::LoadFromCache() {
-    filesDownloaded = co_await PopulateAudioList(BundleCache::Load(Key()));
+    TaskOf<BundleCache::Outcome> loading = BundleCache::Load(Key());
+    filesDownloaded = co_await PopulateAudioList(std::move(loading)) == Fault::NONE;
     if (filesDownloaded) OnDownloadComplete.Raise();
 }
 
@@ -111,6 +114,16 @@ void AssetBundleLoader::OfferToReadAgain() {
         PopUpPanel::OneButton{.message = "Popup_AudioUnreadable",
                               .okCallback = [this] { Restart(downloadTask, ReadAgain()); },
                               .buttonText = "Btn_Retry"});
+}
+
+void AssetBundleLoader::OfferToReadAgainOrClose() {
+    CloseOverlay();
+    PopUpPanel::instance->ShowPopUp(
+        PopUpPanel::YesNo{.message = "Popup_AudioCannotBeKept",
+                          .okCallback = [this] { Restart(downloadTask, ReadAgain()); },
+                          .cancelCallback = [this] { DelayCloseApplication(); },
+                          .buttonOkText = "Btn_Retry",
+                          .buttonCancelText = "Btn_Close"});
 }
 
 /// Once more from the cache, with no download. Where it still fails, the user may download it anew or close.
@@ -199,21 +212,24 @@ Task AssetBundleLoader::FinishDownload() {
     if (!isWhole || !bundleRequest) co_return ReconnectBecause("UI_DownloadFailed");
 
     filesDownloaded = true;
-    TaskOf<Clips> admission = BundleCache::Admit(Key(), std::move(bundleRequest));
-    filesDownloaded = co_await PopulateAudioList(std::move(admission));
-    if (!filesDownloaded) co_return ReconnectBecause("UI_DownloadFailed");
+    TaskOf<BundleCache::Outcome> admission = BundleCache::Admit(Key(), std::move(bundleRequest));
+    const Fault fault = co_await PopulateAudioList(std::move(admission));
+    filesDownloaded = fault == Fault::NONE;
+    if (fault == Fault::STORAGE) co_return OfferToReadAgainOrClose();
+    if (fault == Fault::DAMAGED) co_return ReconnectBecause("UI_DownloadFailed");
 
     OnDownloadComplete.Raise();
     UnloadFetchedFiles();
     CloseOverlay();
 }
 
-TaskOf<bool> AssetBundleLoader::PopulateAudioList(TaskOf<Clips> loading) {
+TaskOf<Fault> AssetBundleLoader::PopulateAudioList(TaskOf<BundleCache::Outcome> loading) {
     ShowStatus("UI_WaitDownload");
     TogglePanel(*pleaseWaitPanel);
-    audioClips = co_await std::move(loading);
+    BundleCache::Outcome outcome = co_await std::move(loading);
+    audioClips = std::move(outcome.clips);
     pleaseWaitPanel->SetActive(false);
-    co_return HasClips();
+    co_return outcome.fault;
 }
 
 void AssetBundleLoader::ReconnectBecause(const std::string& statusKey) {

@@ -71,12 +71,16 @@ private:
     Task LoadFromCache();
     void OfferToReadAgain();
     Task ReadAgain();
+    /// After a download that the phone could not keep: another would fare no better until the phone reads
+    /// again.
+    void OfferToReadAgainOrClose();
     /// The question has the size in place of its "@".
     Task AskToDownload(const char* questionKey);
     Task StartDownload();
     Task DownloadProgress();
     Task FinishDownload();
-    TaskOf<bool> PopulateAudioList(TaskOf<Clips> loading);
+    /// Keeps the clips that it gives, if any.
+    TaskOf<BundleCache::Outcome::Fault> PopulateAudioList(TaskOf<BundleCache::Outcome> loading);
     Task Reconnect();
     Task CountDownToReconnect();
     Task GiveUp();

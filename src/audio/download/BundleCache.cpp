@@ -66,6 +66,8 @@ public:
 Task WriteBody(std::string path, std::shared_ptr<platform::HttpExchange> download) {
     Device().files.CreateFolder(Folder());
     const std::string_view body = download->Response().body;
+    // Or there would be no file to read back, which would count against the storage.
+    if (body.empty()) throw std::runtime_error("It is empty");
     for (std::size_t written = 0; written < body.size(); written += BYTES_PER_FRAME) {
         Device().files.Append(path, body.substr(written, BYTES_PER_FRAME));
         co_await NextFrame();
@@ -113,21 +115,22 @@ void AdoptFormerFile(const BundleKey& key, const std::string& address) {
     }
 }
 
-TaskOf<Clips> Load(BundleKey key) {
+TaskOf<Outcome> Load(BundleKey key) {
     const std::string path = PathOf(key);
     try {
-        co_return co_await OpenClips(path);
+        Clips clips = co_await OpenClips(path);
+        co_return Outcome{.clips = std::move(clips)};
     } catch (const platform::FileError& error) {
         LogWarning("Cannot read the cached bundle {} for now: {}", key.name, error.what());
-        co_return Clips();
+        co_return Outcome{.fault = Outcome::Fault::STORAGE};
     } catch (const std::runtime_error& error) {
         LogWarning("Evicted the cached bundle {}: {}", key.name, error.what());
     }
     Discard(path);
-    co_return Clips();
+    co_return Outcome{.fault = Outcome::Fault::DAMAGED};
 }
 
-TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> download) {
+TaskOf<Outcome> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> download) {
     const Candidate candidate(key);
     try {
         co_await WriteBody(candidate.path, download);
@@ -135,11 +138,14 @@ TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> downl
         Clips clips = co_await OpenClips(candidate.path);
         Discard(PathOf(key));
         Device().files.Move(candidate.path, PathOf(key));
-        co_return clips;
+        co_return Outcome{.clips = std::move(clips)};
+    } catch (const platform::FileError& error) {
+        LogWarning("Cannot keep the bundle {}: {}", key.name, error.what());
+        co_return Outcome{.fault = Outcome::Fault::STORAGE};
     } catch (const std::runtime_error& error) {
         LogWarning("Refused the bundle {}: {}", key.name, error.what());
     }
-    co_return Clips();
+    co_return Outcome{.fault = Outcome::Fault::DAMAGED};
 }
 
 void ClearAllBut(const BundleKey& spared) {

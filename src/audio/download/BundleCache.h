@@ -31,14 +31,30 @@ namespace BundleCache {
 
 constexpr std::size_t LARGEST_BUNDLE = 128 << 20;
 
+/// What a load or an admission gave.
+struct Outcome {
+    enum class Fault {
+        NONE,
+        /// The bundle is bad, and has gone.
+        DAMAGED,
+        /// The phone's storage failed it: the bundle itself may be sound.
+        STORAGE,
+    };
+
+    /// None without a fault.
+    Clips clips;
+    Fault fault = Fault::NONE;
+};
+
 bool IsCached(const BundleKey& key);
 /// A bundle that was cached under the name that its address gave it, as bundles were before, takes the name
 /// of its key, or goes if that has a bundle already. An address that has changed since finds none.
 void AdoptFormerFile(const BundleKey& key, const std::string& address);
 /// Evicts a bundle that turns out to be damaged. One that the disk fails to give stays for another try.
-engine::TaskOf<Clips> Load(BundleKey key);
-/// Checks and keeps the body of a finished download, which it lets go of before it opens the clips.
-engine::TaskOf<Clips> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> download);
+engine::TaskOf<Outcome> Load(BundleKey key);
+/// Checks and keeps the body of a finished download, which it lets go of before it opens the clips. A
+/// download that the disk fails to keep or to give back is no damaged one: what was cached before stays.
+engine::TaskOf<Outcome> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> download);
 void ClearAllBut(const BundleKey& spared);
 
 }  // namespace BundleCache
