@@ -159,9 +159,11 @@ protected:
         other.onClick.Add(other, [this] { ++otherClicks; });
     }
 
-    /// Taps the first button, and the second in the next frame and once more a while later.
-    std::pair<int, int> OtherClicksOfADoubleTapAndOfALaterTap() {
-        stage.Tap(Vec2{50, 50});
+    /// Taps the first button, and the second in the next frame and once more a while later. A quick first tap
+    /// lifts in the frame in which it began, as a mouse's click does, so that what it brings comes in that
+    /// frame.
+    std::pair<int, int> OtherClicksOfADoubleTapAndOfALaterTap(bool quickFirst) {
+        quickFirst ? stage.QuickTap(Vec2{50, 50}) : stage.Tap(Vec2{50, 50});
         stage.HastyTap(OTHER);
         const int quick = std::exchange(otherClicks, 0);
         stage.Run(rig::Duration(Reach::SETTLING_SECONDS));
@@ -198,17 +200,19 @@ TEST_F(QuickTouches, ATapActsOnlyOnWhatWasInReachOrHasBeenForAWhile) {
          },
          [&] { cover.SetActive(false); }},
     };
-    for (const auto& [comes, before, bringIn] : cases) {
-        SCOPED_TRACE(comes);
-        before();
-        stage.Run(1s);
-        button.onClick.Add(button, bringIn);
-        EXPECT_EQ(OtherClicksOfADoubleTapAndOfALaterTap(), std::pair(0, 1));
-        button.onClick.Clear();
-        button.onClick.Add(button, [this] { ++clicks; });
+    for (const bool quickFirst : {false, true}) {
+        for (const auto& [comes, before, bringIn] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {} first tap", comes, quickFirst ? "a quick" : "an unhurried"));
+            before();
+            stage.Run(1s);
+            button.onClick.Add(button, bringIn);
+            EXPECT_EQ(OtherClicksOfADoubleTapAndOfALaterTap(quickFirst), std::pair(0, 1));
+            button.onClick.Clear();
+            button.onClick.Add(button, [this] { ++clicks; });
+        }
+        // What was there all along takes a double tap.
+        EXPECT_EQ(OtherClicksOfADoubleTapAndOfALaterTap(quickFirst), std::pair(1, 1));
     }
-    // What was there all along takes a double tap.
-    EXPECT_EQ(OtherClicksOfADoubleTapAndOfALaterTap(), std::pair(1, 1));
 }
 
 TEST_F(QuickTouches, WhatCameWithinReachBeforeTheTapBeforeTakesTheNextAndSoDoesTheSameControl) {
@@ -228,6 +232,27 @@ TEST_F(QuickTouches, WhatCameWithinReachBeforeTheTapBeforeTakesTheNextAndSoDoesT
     other.interactable = true;
     stage.HastyTap(OTHER);
     EXPECT_EQ(otherClicks, 3);
+}
+
+TEST_F(QuickTouches, WhereTheTapBeforeLandedWhatItUncoveredHasOnlyJustComeWithinReach) {
+    // A small button over the middle of the other, which goes as it is tapped.
+    Button& small = stage.Canvas().AddChild("Small").Add<Button>();
+    small.Transform().Place(anchor::BOTTOM_LEFT, {20, 20}, OTHER - Vec2{10, 10});
+    small.onClick.Add(small, [&] { small.Owner().SetActive(false); });
+    stage.Run(1s);
+    stage.QuickTap(OTHER);
+    stage.Step();
+    stage.QuickTap(OTHER + Vec2{2, 2});
+    EXPECT_EQ(otherClicks, 0);
+    // Elsewhere it was in reach all along, and in place it is after a while.
+    stage.QuickTap(OTHER + Vec2{40, 0});
+    EXPECT_EQ(otherClicks, 1);
+    small.Owner().SetActive(true);
+    stage.Run(1s);
+    stage.QuickTap(OTHER);
+    stage.Run(rig::Duration(Reach::SETTLING_SECONDS));
+    stage.QuickTap(OTHER);
+    EXPECT_EQ(otherClicks, 2);
 }
 
 TEST_F(Touches, WithoutMultitouchASecondFingerDoesNotExist) {

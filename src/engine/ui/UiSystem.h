@@ -24,7 +24,7 @@ public:
     Object* HitTest(Vec2 point) const;
     /// Whether a tap that began there now would act, as far as `Reach` goes.
     bool WouldTakeTapAt(Vec2 point) const {
-        return pointers.reach.WouldTakeTap(PointerRouter::PressTarget(HitTest(point)));
+        return pointers.reach.WouldTakeTap(PointerRouter::PressTarget(HitTest(point)), point);
     }
 
     KeyboardTarget* Focused() const { return focused.Get(); }

@@ -62,12 +62,14 @@ void EndHurry(Journey& journey, const Words&) {
     journey.hurry.reset();
 }
 
-/// Both taps are aimed before the first, which takes two frames. The second is a quick one in the next frame,
-/// where the first landed or where the second target was, on whatever lies there by then.
+/// Both taps are aimed before the first. Each is a quick one, as a mouse's double click gives them, so that
+/// what the first brings in comes in the frame in which it began; the second begins two frames later, where
+/// the first landed or where the second target was, on whatever lies there by then.
 void DoubleTap(Journey& journey, const Words& words) {
     const Vec2 first = AimAt(journey, words[0], Touch::Press);
     const Vec2 second = words.size() > 1 ? AimAt(journey, words[1], Touch::Press) : first;
-    journey.Tap(first);
+    journey.QuickTap(first);
+    journey.Step();
     journey.QuickTap(second);
 }
 

@@ -41,7 +41,7 @@ void PointerRouter::Press(int finger, Vec2 point, Object* hit) {
             [](PointerHandler& handler) { Guarded([&] { handler.OnPress(); }); });
     }
     Object* target = interceptor ? interceptor : hit;
-    Object* pressed = reach.TakeTap(target) ? target : nullptr;
+    Object* pressed = reach.TakeTap(target, point) ? target : nullptr;
     const Gesture& gesture = gestures[finger] = {target, pressed, nullptr, point, point};
     Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.At(point));
 }

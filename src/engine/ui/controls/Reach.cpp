@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/controls/PointerHandler.h"
@@ -16,24 +18,30 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 }  // namespace
 
-bool Reach::TakeTap(Object* target) {
-    if (!WouldTakeTap(target)) return false;
+bool Reach::TakeTap(Object* target, Vec2 point) {
+    if (!WouldTakeTap(target, point)) return false;
     lastTapTime = Time().realTime;
     lastTapTarget = target;
+    lastTapPoint = point;
     return true;
 }
 
-bool Reach::WouldTakeTap(const Object* target) const {
-    return !target || target == lastTapTarget.Get() || IsSettled(*target);
+bool Reach::WouldTakeTap(const Object* target, Vec2 point) const {
+    if (!target || target == lastTapTarget.Get()) return true;
+    const bool inSamePlace = glm::length(point - lastTapPoint) < SAME_PLACE;
+    if (inSamePlace && Time().realTime - lastTapTime < SETTLING_SECONDS) return false;
+    return IsSettled(*target);
 }
 
 bool Reach::IsSettled(const Object& target) const {
     const double now = Time().realTime;
     bool settled = true;
+    // What the survey first found in the frame of the last tap came in after that tap began, as taps are read
+    // first.
     target.ForEachEnabled<PointerHandler>([&](const PointerHandler& handler) {
         const bool inReach = handler.surveyedInReach == surveyFrame;
-        settled &= inReach &&
-                   (handler.inReachSince <= lastTapTime || now - handler.inReachSince >= SETTLING_SECONDS);
+        settled &=
+            inReach && (handler.inReachSince < lastTapTime || now - handler.inReachSince >= SETTLING_SECONDS);
     });
     return settled;
 }

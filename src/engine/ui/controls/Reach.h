@@ -15,18 +15,22 @@ class PointerHandler;
 /// Keeps a quick finger from acting on what has only just come under it. A tap acts on a control that was in
 /// reach when the tap before it began, on the same control as that tap, or on one that has been in reach for
 /// `SETTLING_SECONDS`. A control comes within reach when it is shown, moves in, is enabled or is uncovered; a
-/// survey of the screen after each frame's layout notes when.
+/// survey of the screen after each frame's layout notes when. Where the tap before landed, in reach means
+/// where that tap would have landed: what lay under something that it took away has only just been uncovered
+/// there.
 class Reach {
 public:
     /// Real seconds: as long as a page takes to come in.
     static constexpr double SETTLING_SECONDS = 0.3;
+    /// In canvas units: a finger that taps again within this of where it tapped taps in the same place.
+    static constexpr float SAME_PLACE = 20;
 
     class Survey;
 
-    /// Whether a tap that begins now on the object that it lands on, null for none, acts. One that does is
-    /// the tap before the next.
-    bool TakeTap(Object* target);
-    bool WouldTakeTap(const Object* target) const;
+    /// Whether a tap that begins now at that point, on the object that it lands on, null for none, acts. One
+    /// that does is the tap before the next.
+    bool TakeTap(Object* target, Vec2 point);
+    bool WouldTakeTap(const Object* target, Vec2 point) const;
 
     /// Layers add what they find, from the top down.
     Survey BeginSurvey();
@@ -38,6 +42,7 @@ private:
     std::uint64_t surveyFrame = 0;
     double lastTapTime = -std::numeric_limits<double>::infinity();
     Ref<Object> lastTapTarget;
+    Vec2 lastTapPoint;
 };
 
 /// One survey, from the top of the screen down. Areas are in canvas units.
