@@ -92,6 +92,9 @@ void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interact
 void SurveyTree(Object& object, const Affine& parentToCanvas, const Rect& clip, bool interactable,
                 Reach::Survey& survey) {
     if (!object.IsActive()) return;
+    bool leaves = false;
+    object.ForEachEnabled<TouchGate>([&](const TouchGate& gate) { leaves |= gate.IsLeaving(); });
+    if (leaves) return;
     const Affine toParent = object.Transform().ToParent();
     if (toParent.IsInvertible()) SurveyPose(object, parentToCanvas * toParent, clip, interactable, survey);
     object.ForEachEnabled<TouchGate>([&](const TouchGate& gate) {

@@ -27,6 +27,9 @@ public:
         return pointers.reach.WouldTakeTap(PointerRouter::PressTarget(HitTest(point)), point);
     }
 
+    /// See `Reach::Renew`.
+    void RenewReach(const Object& root) { pointers.reach.Renew(root); }
+
     KeyboardTarget* Focused() const { return focused.Get(); }
     /// Null takes the keyboard away.
     void Focus(KeyboardTarget* target);

@@ -77,8 +77,12 @@ bool UIObject::IsComingIn() const {
 }
 
 bool UIObject::LetsControlsAct() const {
-    if (direction == Direction::Hide && transitionTask.IsRunning()) return false;
-    return !hideAfterShow && (takesTapsWhileShowing || !IsComingIn());
+    if (IsLeaving()) return false;
+    return takesTapsWhileShowing || !IsComingIn();
+}
+
+bool UIObject::IsLeaving() const {
+    return (direction == Direction::Hide && transitionTask.IsRunning()) || hideAfterShow;
 }
 
 std::optional<Rect> UIObject::CatchArea() const {

@@ -53,6 +53,7 @@ public:
 
     bool LetsControlsAct() const override;
     std::optional<Rect> CatchArea() const override;
+    bool IsLeaving() const override;
 
 private:
     friend class UIObjectPopulator;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "formats/Text.h"
 #include "foundation/localisation/TextHandler.h"
@@ -98,6 +99,8 @@ void PopUpPanel::Open(std::string text) {
     twoButtonOptions->SetActive(false);
     urlButton->Owner().SetActive(false);
     Write(*popUpText, std::move(text));
+    // Its buttons now answer another question, which a quick second tap must not answer unseen.
+    Ui().RenewReach(panel->Owner());
     panel->SetActive(true);
 }
 

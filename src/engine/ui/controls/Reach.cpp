@@ -46,6 +46,14 @@ bool Reach::IsSettled(const Object& target) const {
     return settled;
 }
 
+void Reach::Renew(const Object& root) {
+    root.ForEachEnabled<PointerHandler>([](PointerHandler& handler) {
+        handler.surveyedInReach = std::numeric_limits<std::uint64_t>::max();
+    });
+    for (int i = 0; i < root.ChildCount(); ++i) Renew(root.Child(i));
+    if (lastTapTarget && lastTapTarget->IsWithin(root)) lastTapTarget = nullptr;
+}
+
 Reach::Survey Reach::BeginSurvey() {
     const std::uint64_t frameBefore = std::exchange(surveyFrame, Time().frame);
     return {surveyFrame, frameBefore, Time().realTime};

@@ -35,6 +35,10 @@ public:
     /// Layers add what they find, from the top down.
     Survey BeginSurvey();
 
+    /// What is on and below the object counts as having just come within reach, and none of it as the control
+    /// of the tap before: for a panel that asks something new with the controls that it had.
+    void Renew(const Object& root);
+
 private:
     /// All handlers on it have been in reach long enough.
     bool IsSettled(const Object& target) const;

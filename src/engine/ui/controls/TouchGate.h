@@ -17,6 +17,8 @@ public:
     /// In the space of the object's parent. A touch in it that nothing below the object takes lands on the
     /// object, which does nothing with it.
     virtual std::optional<Rect> CatchArea() const = 0;
+    /// On its way out: what it covers counts as within reach already, as it shows through.
+    virtual bool IsLeaving() const = 0;
 };
 
 }  // namespace engine
