@@ -73,7 +73,7 @@ void Engine::ReadInput() {
 void Engine::Handle(const platform::TouchEvent& touch) {
     using enum platform::TouchEvent::Phase;
     if (!input.Track(touch)) return;
-    ui.Handle(touch);
+    if (!ui.Handle(touch)) input.pointerPressed = false;
     // Only now, so that a click still counts the finger that made it.
     if (touch.phase == Ended || touch.phase == Cancelled) input.Lift(touch.finger);
 }

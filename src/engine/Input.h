@@ -16,6 +16,7 @@ public:
 
     int TouchCount() const { return static_cast<int>(fingers.size()); }
     bool IsPointerDown() const { return pointerDown; }
+    /// Not by a press that lands where the user could not yet see what lay there (`Reach`).
     bool WasPointerPressed() const { return pointerPressed; }
     /// In pixels from the bottom left corner. It stays where the finger left.
     Vec2 PointerPosition() const { return pointerPosition; }

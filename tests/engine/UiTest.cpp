@@ -234,6 +234,16 @@ TEST_F(QuickTouches, WhatCameWithinReachBeforeTheTapBeforeTakesTheNextAndSoDoesT
     EXPECT_EQ(otherClicks, 3);
 }
 
+TEST_F(QuickTouches, ATapOnNothingIsNoTapBefore) {
+    other.Owner().SetActive(false);
+    stage.Run(1s);
+    button.onClick.Add(button, [this] { other.Owner().SetActive(true); });
+    stage.Tap(Vec2{50, 50});
+    stage.HastyTap(Vec2{300, 500});
+    stage.HastyTap(OTHER);
+    EXPECT_EQ(otherClicks, 0);
+}
+
 TEST_F(QuickTouches, WhereTheTapBeforeLandedWhatItUncoveredHasOnlyJustComeWithinReach) {
     // A small button over the middle of the other, which goes as it is tapped.
     Button& small = stage.Canvas().AddChild("Small").Add<Button>();

@@ -248,6 +248,20 @@ TEST_F(Dandelion, APressOnTheMenuButtonStartsNothing) {
     EXPECT_TRUE(player->exerciseMenu->MenuPanelMode());
 }
 
+TEST_F(Dandelion, ADoubleTapThatClosesTheMenuPlaysNothingWithItsSecondTap) {
+    Tap(*Scenes().Root().FindByName("OpenMenu"));
+    Run(1s);
+    ASSERT_TRUE(player->exerciseMenu->MenuPanelMode());
+    // On the menu's shade, which closes it, over the game.
+    const Vec2 spot{60, 300};
+    Tap(spot);
+    HastyTap(spot);
+    Run(0.5s);
+    EXPECT_FALSE(player->exerciseMenu->MenuPanelMode());
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 0);
+}
+
 TEST_F(Dandelion, NeitherAPauseNorASecondFingerWedgesTheGame) {
     const Vec2 spot = CanvasPointOf({0, 1});
     Press(spot);

@@ -65,19 +65,21 @@ platform::DisplayList UiSystem::Draw() const {
     return frame;
 }
 
-void UiSystem::Handle(const platform::TouchEvent& touch) {
+bool UiSystem::Handle(const platform::TouchEvent& touch) {
     using enum platform::TouchEvent::Phase;
     UpdateLayout();
     const Vec2 point = ToCanvas(touch.position);
     Object* hit = touch.phase == Began || touch.phase == Ended ? HitTest(point) : nullptr;
     if (touch.phase == Began) {
         if (focused && !(hit && hit->IsWithin(focused->Owner()))) Focus(nullptr);
-        pointers.Press(touch.finger, point, hit);
-    } else if (touch.phase == Moved) {
+        return pointers.Press(touch.finger, point, hit);
+    }
+    if (touch.phase == Moved) {
         pointers.Move(touch.finger, point);
     } else {
         pointers.Release(touch.finger, point, hit);
     }
+    return true;
 }
 
 void UiSystem::Handle(const platform::WheelEvent& wheel) {

@@ -41,7 +41,8 @@ private:
     /// After the layout of each frame.
     void SurveyReach();
 
-    void Handle(const platform::TouchEvent& touch);
+    /// False for a press that may not act, on the canvases or on the world under them.
+    bool Handle(const platform::TouchEvent& touch);
     void Handle(const platform::WheelEvent& wheel);
     /// True when the focused control used the key.
     bool Handle(const platform::KeyEvent& key);

@@ -34,16 +34,17 @@ Object* Interceptor(Object* hit) {
 
 }  // namespace
 
-void PointerRouter::Press(int finger, Vec2 point, Object* hit) {
+bool PointerRouter::Press(int finger, Vec2 point, Object* hit) {
     Object* interceptor = Interceptor(hit);
     for (Object* object = hit; object; object = object == interceptor ? nullptr : object->Parent()) {
         object->ForEachEnabled<PointerHandler>(
             [](PointerHandler& handler) { Guarded([&] { handler.OnPress(); }); });
     }
     Object* target = interceptor ? interceptor : hit;
-    Object* pressed = reach.TakeTap(target, point) ? target : nullptr;
-    const Gesture& gesture = gestures[finger] = {target, pressed, nullptr, point, point};
+    const bool acts = reach.TakeTap(target, point);
+    const Gesture& gesture = gestures[finger] = {target, acts ? target : nullptr, nullptr, point, point};
     Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.At(point));
+    return acts;
 }
 
 void PointerRouter::Move(int finger, Vec2 point) {

@@ -13,7 +13,8 @@ class PointerRouter {
 public:
     Reach reach;
 
-    void Press(int finger, Vec2 point, Object* hit);
+    /// False when `reach` lets it act on nothing.
+    bool Press(int finger, Vec2 point, Object* hit);
     void Move(int finger, Vec2 point);
     /// `hit` is null for a cancelled touch, which never clicks.
     void Release(int finger, Vec2 point, Object* hit);

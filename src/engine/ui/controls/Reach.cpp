@@ -20,6 +20,8 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 bool Reach::TakeTap(Object* target, Vec2 point) {
     if (!WouldTakeTap(target, point)) return false;
+    // A tap on nothing uses nothing, and so is no tap before the next.
+    if (!target) return true;
     lastTapTime = Time().realTime;
     lastTapTarget = target;
     lastTapPoint = point;
@@ -27,10 +29,12 @@ bool Reach::TakeTap(Object* target, Vec2 point) {
 }
 
 bool Reach::WouldTakeTap(const Object* target, Vec2 point) const {
-    if (!target || target == lastTapTarget.Get()) return true;
+    if (target && target == lastTapTarget.Get()) return true;
+    // Whatever lies there now, the tap before found something else: a game's world too, which takes what the
+    // canvases leave.
     const bool inSamePlace = glm::length(point - lastTapPoint) < SAME_PLACE;
     if (inSamePlace && Time().realTime - lastTapTime < SETTLING_SECONDS) return false;
-    return IsSettled(*target);
+    return !target || IsSettled(*target);
 }
 
 bool Reach::IsSettled(const Object& target) const {
@@ -47,9 +51,8 @@ bool Reach::IsSettled(const Object& target) const {
 }
 
 void Reach::Renew(const Object& root) {
-    root.ForEachEnabled<PointerHandler>([](PointerHandler& handler) {
-        handler.surveyedInReach = std::numeric_limits<std::uint64_t>::max();
-    });
+    root.ForEachEnabled<PointerHandler>(
+        [](PointerHandler& handler) { handler.surveyedInReach = std::numeric_limits<std::uint64_t>::max(); });
     for (int i = 0; i < root.ChildCount(); ++i) Renew(root.Child(i));
     if (lastTapTarget && lastTapTarget->IsWithin(root)) lastTapTarget = nullptr;
 }

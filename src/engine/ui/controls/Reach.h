@@ -28,7 +28,7 @@ public:
     class Survey;
 
     /// Whether a tap that begins now at that point, on the object that it lands on, null for none, acts. One
-    /// that does is the tap before the next.
+    /// that does on an object is the tap before the next.
     bool TakeTap(Object* target, Vec2 point);
     bool WouldTakeTap(const Object* target, Vec2 point) const;
 
