@@ -300,7 +300,7 @@ TEST_F(AccountScreens, ANewcomerIsOfferedTheTutorialAndAnyoneElseTheHeadband) {
     EXPECT_FALSE(Shows(Switcher().connectToKelviruneQuestion)) << "It comes once a launch";
 }
 
-TEST_F(AccountScreens, AnAnswerWhileTheHeadbandQuestionAppearsClosesItOnceItHasAppeared) {
+TEST_F(AccountScreens, TheHeadbandQuestionTakesNoAnswerWhileItAppearsAndOneAsSoonAsItHasBeenSeen) {
     ReturnSignedIn();
     Run(1s);
     ActivityTutorial::instance->HideTutorial();
@@ -311,7 +311,11 @@ TEST_F(AccountScreens, AnAnswerWhileTheHeadbandQuestionAppearsClosesItOnceItHasA
         Switcher().KelviruneOrTutorialPopup();
         Run(0.6s);
         ASSERT_TRUE(question->IsTransitioning());
-        Tap(*question->Owner().FindByName(answer));
+        const Vec2 button = rig::CenterOf(*question->Owner().FindByName(answer));
+        HastyTap(button);
+        Run(1s);
+        EXPECT_TRUE(Shows(question));
+        Tap(button);
         Run(1s);
         EXPECT_FALSE(Shows(question));
     }
