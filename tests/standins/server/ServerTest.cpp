@@ -504,6 +504,26 @@ TEST_F(ServerTest, ARequestMayComeInPartsButNotStallForMoreThanTenSeconds) {
     for (const int client : {stalled, halves, asking}) close(client);
 }
 
+TEST_F(ServerTest, ARequestThatWillBeRefusedWhateverComesNextIsRefusedAtOnce) {
+    const std::string post = "POST /registration HTTP/1.1\r\nBRELIN-API-KEY: the-key\r\n";
+    struct Case {
+        std::string request;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {post + "Transfer-Encoding: chunked\r\n\r\n" + std::string(40, 'F') + "\r\n",
+         "HTTP/1.1 400 Bad Request\r\n"},
+    };
+    for (const auto& [request, answer] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const int client = Connect(request, {.tv_sec = 3, .tv_usec = 0});
+        EXPECT_EQ(FirstLine(client), answer) << request.substr(post.size(), 20);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited, 1s) << "waited " << waited / 1ms << " ms";
+        close(client);
+    }
+}
+
 TEST_F(ServerTest, StalledRequestsBeyondItsWorkersAndFileHandlesHoldUpNeitherHealthNorACore) {
     constexpr int SPARE_HANDLES = 100;
     const std::string stall = "GET / HTTP/1.1\r\n";

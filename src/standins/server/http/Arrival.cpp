@@ -49,13 +49,15 @@ std::optional<std::uint64_t> Length(std::string_view text) {
     return error == std::errc::result_out_of_range ? UINT64_MAX : length;
 }
 
-/// In hexadecimal, before any extensions.
+/// In hexadecimal, before any extensions. One beyond 64 bits is no size: the reader of requests refuses it
+/// as malformed, so waiting for the limit's worth of its chunk would only delay that.
 std::optional<std::uint64_t> ChunkSize(std::string_view line) {
     std::uint64_t size = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
     const std::string_view rest = Trimmed(line.substr(end - line.data()));
-    if (end == line.data() || (!rest.empty() && rest.front() != ';')) return std::nullopt;
-    return error == std::errc::result_out_of_range ? UINT64_MAX : size;
+    if (end == line.data() || error != std::errc() || (!rest.empty() && rest.front() != ';'))
+        return std::nullopt;
+    return size;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
 
     void Take(std::string_view more);
     bool HasBegun() const { return received > 0; }
-    /// Whole, or known to be beyond a limit: then the bytes hold enough to refuse it as too long.
+    /// Whole, or known to be refused, as beyond a limit or malformed: then the bytes hold enough to tell why.
     bool IsReady() const { return received >= readyAt; }
     /// True once, when the head asks for word to go on before its body is sent, and the body has yet to come.
     bool TakeContinue();

@@ -39,6 +39,7 @@ TEST(Arrival, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrong) {
         {{CHUNKED + "2\r\nabc\r\n"}, 0, CHUNKED + "2\r\nabc\r\n"},
         {{CHUNKED + "-1\r\n"}, 0, CHUNKED + "-1\r\n"},
         {{CHUNKED + "g\r\n"}, 0, CHUNKED + "g\r\n"},
+        {{CHUNKED + std::string(40, 'F') + "\r\n"}, 0, CHUNKED + std::string(40, 'F') + "\r\n"},
         {{CHUNKED + std::string(5000, '1')}, 0, CHUNKED + std::string(5000, '1')},
         {{POST + "Transfer-Encoding: gzip\r\nContent-Length: 1\r\n\r\n", "ab"},
          1,
