@@ -513,6 +513,8 @@ TEST_F(ServerTest, ARequestThatWillBeRefusedWhateverComesNextIsRefusedAtOnce) {
     const Case cases[] = {
         {post + "Transfer-Encoding: chunked\r\n\r\n" + std::string(40, 'F') + "\r\n",
          "HTTP/1.1 400 Bad Request\r\n"},
+        {post + "Expect: 100-continue\r\nContent-Length: 16777217\r\n\r\n",
+         "HTTP/1.1 413 Payload Too Large\r\n"},
     };
     for (const auto& [request, answer] : cases) {
         const auto start = std::chrono::steady_clock::now();

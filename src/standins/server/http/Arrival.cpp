@@ -101,6 +101,10 @@ void Arrival::ReadHead(std::size_t from) {
     } else if (*size <= MAX_REQUEST_BYTES) {
         keepUpTo = headEnd + *size;
         readyAt = keepUpTo;
+    } else if (expectation && IsNamed(*expectation, "100-continue")) {
+        // Refused before the client sends a byte of it.
+        keepUpTo = headEnd;
+        Refuse();
     } else {
         // Enough to tell that it is too long. The rest is read too, up to twice the limit, as a client that
         // is still sending would not get the refusal.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -73,6 +75,14 @@ Request Read(const httplib::Request& received, std::string body) {
             .body = std::move(body)};
 }
 
+/// Of the body that the head declares: one beyond 64 bits is beyond it too.
+bool IsDeclaredBeyondLimit(const httplib::Request& request) {
+    const std::string declared = request.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
+    return error == std::errc::result_out_of_range || (error == std::errc() && length > MAX_REQUEST_BYTES);
+}
+
 /// Answers go out whole and uncompressed, so that their length is that of the file. The port has already
 /// asked for a body that was awaited.
 void IgnorePreferences(httplib::Request& request) {
@@ -98,9 +108,13 @@ public:
 
 private:
     /// Counts the bytes itself, as the library's limit misses chunked and compressed bodies. Of a body that
-    /// is too long, the port keeps only enough to tell.
+    /// is too long, the port keeps only enough to tell, and none of one that waited for word to go on.
     void ReplyToPost(const httplib::Request& request, httplib::Response& response,
                      const httplib::ContentReader& reader) {
+        if (IsDeclaredBeyondLimit(request)) {
+            response.status = 413;
+            return;
+        }
         std::string body;
         std::size_t size = 0;
         const auto take = [&](const char* bytes, std::size_t count) {

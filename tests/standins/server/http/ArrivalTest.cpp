@@ -86,7 +86,7 @@ TEST(Arrival, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceTheLimi
     EXPECT_EQ(chunked.Bytes(), chunks + std::string(0x600001, 'b'));
 }
 
-TEST(Arrival, AsksToContinueOnceAndOnlyForABodyYetToCome) {
+TEST(Arrival, AsksToContinueOnceAndOnlyForABodyYetToComeWithinTheLimit) {
     const std::string head = POST + "Expect: 100-Continue\r\nContent-Length: 2\r\n\r\n";
     Arrival waiting;
     waiting.Take(head);
@@ -99,6 +99,13 @@ TEST(Arrival, AsksToContinueOnceAndOnlyForABodyYetToCome) {
     Arrival bodiless;
     bodiless.Take(POST + "Expect: 100-continue\r\n\r\n");
     EXPECT_FALSE(bodiless.TakeContinue());
+
+    const std::string tooLong = POST + "Expect: 100-continue\r\nContent-Length: 16777217\r\n\r\n";
+    Arrival refused;
+    refused.Take(tooLong);
+    EXPECT_FALSE(refused.TakeContinue());
+    EXPECT_TRUE(refused.IsReady());
+    EXPECT_EQ(refused.Bytes(), tooLong);
 }
 
 }  // namespace
