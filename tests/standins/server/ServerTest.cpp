@@ -591,5 +591,36 @@ TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesMakeRoomByClosingIdleOnesAndCo
     for (const int client : clients) close(client);
 }
 
+TEST_F(ServerTest, OnceFileHandlesComeBackAfterRunningOutACrowdOfSlowClientsIsServedWhole) {
+    constexpr int SPARE_HANDLES = 32;
+    constexpr int SLOW_CLIENTS = 30;
+    const std::string line = "GET /registration/health HTTP/1.1\r\n";
+    const std::string rest = "Host: 127.0.0.1\r\n\r\n";
+    // Used before, so that its database is open. Opened first, so that only the server runs out of handles.
+    ASSERT_EQ(Get(HEALTH).status, 200);
+    std::vector<int> crowd(2 * SPARE_HANDLES);
+    for (int& client : crowd) client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = Address();
+    {
+        const HandleLimit limit(SPARE_HANDLES);
+        for (const int client : crowd)
+            connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        std::this_thread::sleep_for(500ms);
+        for (const int client : crowd) close(client);
+    }
+
+    std::vector<int> slow;
+    for (int client = 0; client < SLOW_CLIENTS; ++client)
+        slow.push_back(Connect(line, {.tv_sec = 5, .tv_usec = 0}));
+    std::this_thread::sleep_for(200ms);
+    int served = 0;
+    for (const int client : slow) send(client, rest.data(), rest.size(), MSG_NOSIGNAL);
+    for (const int client : slow) {
+        served += FirstLine(client) == "HTTP/1.1 200 OK\r\n";
+        close(client);
+    }
+    EXPECT_EQ(served, SLOW_CLIENTS);
+}
+
 }  // namespace
 }  // namespace standins

@@ -1,14 +1,18 @@
 #include "standins/server/http/LoopbackPort.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,6 +60,24 @@ int Listen(int socket, int port) {
 bool HasConnectionsToAccept(int socket) {
     pollfd listener{.fd = socket, .events = POLLIN};
     return poll(&listener, 1, 0) == 1;
+}
+
+/// Of the process's, those under its limit that are not open. Counts none when it cannot tell, as when the
+/// one that it takes to look is not to be had.
+std::size_t FreeHandles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    std::error_code error;
+    // The listing's own handle is among those open.
+    rlim_t open = 0;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error)) {
+        rlim_t number = 0;
+        const std::string name = entry->path().filename();
+        std::from_chars(name.data(), name.data() + name.size(), number);
+        if (number < limit.rlim_cur) ++open;
+    }
+    return error || open == 0 || open - 1 >= limit.rlim_cur ? 0 : limit.rlim_cur - (open - 1);
 }
 
 /// Until the time, or for ever for the latest one.
@@ -142,11 +164,20 @@ void LoopbackPort::Accept() {
 
 bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
     // Closes at most one to make room, and only before taking any: those just taken are read before any of
-    // them is chosen.
+    // them is chosen. Looks once for handles come free, as the system may lack them when the process does
+    // not.
     bool mayMakeRoom = true;
+    bool mayGrow = true;
     for (int attempt = 0; attempt < MAX_ACCEPTS_AT_ONCE; ++attempt) {
         if (Connections(waiting) >= mostConnections) {
-            if (!mayMakeRoom || !HasConnectionsToAccept(socket.handle)) return true;
+            if (!HasConnectionsToAccept(socket.handle)) return true;
+            // The cap grows back as handles come free, whether connections or files closed or the limit rose.
+            if (const std::size_t free = std::exchange(mayGrow, false) ? FreeHandles() : 0;
+                free > HANDLES_FOR_WORKERS) {
+                mostConnections = Connections(waiting) + free - HANDLES_FOR_WORKERS;
+                continue;
+            }
+            if (!mayMakeRoom) return true;
             if (waiting.empty()) return false;
             // The connection that would soonest be closed anyway.
             const auto nearest = std::ranges::min_element(waiting, {}, &Waiting::deadline);

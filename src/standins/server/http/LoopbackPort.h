@@ -85,7 +85,8 @@ private:
 
     /// The acceptor's own, for what comes on any connection.
     std::array<char, 64 << 10> readBuffer{};
-    /// The acceptor's own: learnt when handles run out, so as to leave some for the workers.
+    /// The acceptor's own: learnt when handles run out, so as to leave some for the workers, and raised again
+    /// as they come free.
     std::size_t mostConnections = SIZE_MAX;
     std::thread acceptor;
 };
