@@ -16,11 +16,12 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Sends back the request, then waits for the client to end.
-void Echo(int socket, std::string_view request) {
+std::unique_ptr<Unsent> Echo(int socket, std::string_view request) {
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     char byte = 0;
     while (recv(socket, &byte, 1, 0) == 1) {
     }
+    return nullptr;
 }
 
 /// Connected, and sent the text in two parts. It gives up on an answer after ten seconds.

@@ -14,13 +14,32 @@ bool IsPlainName(const std::string& name) {
     return !name.empty() && !name.starts_with('.') && std::ranges::all_of(name, isPlain);
 }
 
+/// Bytes that a test offered, read as a file is.
+class OfferedFile final : public platform::ReadableFile {
+public:
+    explicit OfferedFile(std::shared_ptr<const std::string> bytes) : bytes(std::move(bytes)) {}
+
+    std::uint64_t Size() const override { return bytes->size(); }
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const override {
+        return offset < bytes->size() ? bytes->substr(offset, count) : "";
+    }
+
+private:
+    const std::shared_ptr<const std::string> bytes;
+};
+
+Answer FileAnswer(std::shared_ptr<const platform::ReadableFile> file) {
+    return {.body = "", .contentType = BYTES, .file = std::move(file)};
+}
+
 }  // namespace
 
 Answer ContentStore::Fetch(const std::string& name) const {
-    if (offered.contains(name)) return {200, offered.at(name), BYTES};
+    if (const auto found = offered.find(name); found != offered.end())
+        return FileAnswer(std::make_shared<OfferedFile>(found->second));
     const std::string path = folder + '/' + name;
     if (!IsPlainName(name) || !files.Exists(path)) throw Refusal(404, "NOT_FOUND", "There is no such file");
-    return {200, files.Read(path), BYTES};
+    return FileAnswer(files.Open(path));
 }
 
 }  // namespace standins

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Files.h"
@@ -16,14 +17,17 @@ public:
     ContentStore(const platform::Files& files, std::string folder)
         : files(files), folder(std::move(folder)) {}
 
-    void Offer(const std::string& name, std::string bytes) { offered[name] = std::move(bytes); }
-    /// Throws `Refusal`.
+    void Offer(const std::string& name, std::string bytes) {
+        offered[name] = std::make_shared<const std::string>(std::move(bytes));
+    }
+    /// Gives the file to be read as it goes out. Throws `Refusal`.
     Answer Fetch(const std::string& name) const;
 
 private:
     const platform::Files& files;
     const std::string folder;
-    std::map<std::string, std::string> offered;
+    /// Shared with the answers that are still going out.
+    std::map<std::string, std::shared_ptr<const std::string>> offered;
 };
 
 }  // namespace standins

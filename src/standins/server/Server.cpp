@@ -98,7 +98,7 @@ void Server::Start() {
 void Server::Start(int wantedPort) {
     const std::scoped_lock lock(mutex);
     listener = std::make_unique<LoopbackPort>(wantedPort, [this](int socket, std::string_view request) {
-        ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
+        return ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
     });
     port = listener->Port();
 }

@@ -1,4 +1,6 @@
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -11,6 +13,7 @@
 
 #include "desktop/DiskFiles.h"
 #include "standins/server/Server.h"
+#include "standins/server/http/LoopbackPort.h"
 #include "support/TemporaryFolder.h"
 
 namespace standins {
@@ -87,23 +90,50 @@ std::chrono::microseconds CpuTime() {
     return time(usage.ru_utime) + time(usage.ru_stime);
 }
 
+/// Of the process's memory, in bytes: what is resident now, or at the peak since it was last forgotten.
+std::size_t Resident(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stoul(line.substr(field.size())) << 10;
+    return 0;
+}
+
 /// What a crowd of clients costs the server, while only `spare` file handles are free: how long the one
-/// that asks waits for its answer, and the process's CPU time over that wait and a second more, in which the
-/// crowd stays.
+/// that asks waits for its answer, the process's CPU time over that wait and a second more, in which the
+/// crowd stays, and the most memory that it held over that time beyond what it held before.
 struct Cost {
     std::chrono::steady_clock::duration waited{};
     std::chrono::steady_clock::duration held{};
     std::chrono::microseconds busy{};
+    std::size_t addedBytes = 0;
 };
 
-Cost CostOf(int spare, const std::function<void()>& gatherAndAsk) {
-    const HandleLimit limit(spare);
+constexpr std::optional<int> ALL_HANDLES;
+
+Cost CostOf(std::optional<int> spare, const std::function<void()>& gatherAndAsk) {
+    std::optional<HandleLimit> limit;
+    if (spare) limit.emplace(*spare);
+    // Forgets the peak of resident memory, so that the next is that of what follows.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::size_t before = Resident("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     const std::chrono::microseconds startBusy = CpuTime();
     gatherAndAsk();
     const auto waited = std::chrono::steady_clock::now() - start;
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    return {waited, std::chrono::steady_clock::now() - start, CpuTime() - startBusy};
+    return {waited, std::chrono::steady_clock::now() - start, CpuTime() - startBusy,
+            Resident("VmHWM:") - std::min(before, Resident("VmHWM:"))};
+}
+
+/// All that comes until the end of the connection, taken a little at a time.
+std::string Slowly(int socket) {
+    std::string text;
+    std::array<char, 16 << 10> part{};
+    for (ssize_t count = 0; (count = recv(socket, part.data(), part.size(), 0)) > 0;) {
+        text.append(part.data(), count);
+        std::this_thread::sleep_for(2ms);
+    }
+    return text;
 }
 
 /// What comes until the end of the first line, or until the socket's time for receiving runs out.
@@ -540,7 +570,7 @@ TEST_F(ServerTest, StalledRequestsBeyondItsWorkersAndFileHandlesHoldUpNeitherHea
     const sockaddr_in address = Address();
 
     std::string answer;
-    const auto [waited, held, busy] = CostOf(SPARE_HANDLES, [&] {
+    const auto [waited, held, busy, added] = CostOf(SPARE_HANDLES, [&] {
         for (const int client : clients) {
             connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             const std::string& text = client == asking ? health : stall;
@@ -574,7 +604,7 @@ TEST_F(ServerTest, ConnectionsBeyondItsFileHandlesMakeRoomByClosingIdleOnesAndCo
     const sockaddr_in address = Address();
 
     std::string hastyAnswer;
-    const auto [waited, held, busy] = CostOf(SPARE_HANDLES, [&] {
+    const auto [waited, held, busy, added] = CostOf(SPARE_HANDLES, [&] {
         for (const int client : clients) {
             connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             if (client == slow) send(slow, line.data(), line.size(), MSG_NOSIGNAL);
@@ -620,6 +650,44 @@ TEST_F(ServerTest, OnceFileHandlesComeBackAfterRunningOutACrowdOfSlowClientsIsSe
         close(client);
     }
     EXPECT_EQ(served, SLOW_CLIENTS);
+}
+
+TEST_F(ServerTest, ClientsThatNeverReadADownloadHoldUpNeitherHealthNorMemoryAndASlowReaderGetsItWhole) {
+    constexpr int IDLE_READERS = LoopbackPort::MAX_WORKERS + 6;
+    constexpr int SMALL_BUFFER = 4 << 10;
+    constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
+    // Out of step with the parts in which it is read, so that a part out of place shows.
+    std::string bytes(8 << 20, '\0');
+    for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at % 251);
+    files.CreateFolder(Folder() + "/content");
+    files.Append(Folder() + "/content/maruva_a_9", bytes);
+    const std::string ask = "GET /content/maruva_a_9 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const sockaddr_in address = Address();
+
+    std::vector<int> idle(IDLE_READERS);
+    std::string answer;
+    const auto [waited, held, busy, added] = CostOf(ALL_HANDLES, [&] {
+        for (int& client : idle) {
+            client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            // Takes nothing, and has room for little.
+            setsockopt(client, SOL_SOCKET, SO_RCVBUF, &SMALL_BUFFER, sizeof SMALL_BUFFER);
+            connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            send(client, ask.data(), ask.size(), MSG_NOSIGNAL);
+        }
+        const int asking = Connect("GET /registration/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", PATIENCE);
+        answer = FirstLine(asking);
+        close(asking);
+    });
+    EXPECT_EQ(answer, "HTTP/1.1 200 OK\r\n");
+    EXPECT_LT(waited, 5s) << "waited " << waited / 1ms << " ms";
+    EXPECT_LT(added, 64u << 20) << "held " << (added >> 20) << " MiB more at the peak";
+
+    const int slow = Connect(ask, PATIENCE);
+    const std::string slowAnswer = Slowly(slow);
+    EXPECT_TRUE(slowAnswer.starts_with("HTTP/1.1 200 OK\r\n"));
+    EXPECT_TRUE(slowAnswer.ends_with("\r\n\r\n" + bytes)) << "got " << slowAnswer.size() << " bytes";
+    close(slow);
+    for (const int client : idle) close(client);
 }
 
 }  // namespace

@@ -1,47 +1,50 @@
 #include "standins/server/http/Exchange.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
+
+#include "platform/Log.h"
 
 namespace standins {
 namespace {
 
-/// How long an answer may wait for the client to make room for it.
-constexpr int STALL_SECONDS = 30;
+/// Of a file that an answer reads as it goes out, and of what is sent before looking at the others again.
+constexpr std::size_t PART_BYTES = 64 << 10;
+constexpr std::size_t TURN_BYTES = 1 << 20;
 
-/// Reads a request that has already come, and writes to its socket.
+/// Reads a request that has already come, and keeps what is written to go out later, so that the library
+/// never waits for the client.
 class ArrivedStream final : public httplib::Stream {
 public:
     ArrivedStream(int socket, std::string_view request) : handle(socket), unread(request) {}
 
     bool is_readable() const override { return !unread.empty(); }
-    bool is_writable() const override {
-        pollfd room{.fd = handle, .events = POLLOUT};
-        return poll(&room, 1, STALL_SECONDS * 1000) == 1 && (room.revents & POLLOUT) != 0;
-    }
+    bool is_writable() const override { return true; }
     ssize_t read(char* into, std::size_t size) override {
         size = unread.copy(into, size);
         unread.remove_prefix(size);
         return static_cast<ssize_t>(size);
     }
     ssize_t write(const char* from, std::size_t size) override {
-        if (!is_writable()) return -1;
-        const ssize_t sent = send(handle, from, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : sent;
+        written.append(from, size);
+        return static_cast<ssize_t>(size);
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         Describe(getpeername, ip, port);
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
     socket_t socket() const override { return handle; }
+
+    std::string& Written() { return written; }
 
 private:
     void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
@@ -57,6 +60,45 @@ private:
 
     const int handle;
     std::string_view unread;
+    std::string written;
+};
+
+/// What the library wrote, then a file's bytes up to an end, a part at a time.
+class Rest final : public Unsent {
+public:
+    Rest(std::string written, std::shared_ptr<const platform::ReadableFile> file, std::uint64_t end)
+        : part(std::move(written)), file(std::move(file)), end(end) {}
+
+    bool Send(int socket) override {
+        for (std::size_t turn = 0; turn < TURN_BYTES;) {
+            if (sent == part.size() && !ReadPart()) return false;
+            const ssize_t count =
+                send(socket, part.data() + sent, part.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+            sent += count;
+            turn += count;
+        }
+        return true;
+    }
+
+private:
+    /// False at the end, or when the file cannot be read: the client then sees an answer cut short.
+    bool ReadPart() try {
+        if (!file || offset >= end) return false;
+        part = file->ReadAt(offset, std::min<std::uint64_t>(PART_BYTES, end - offset));
+        sent = 0;
+        offset += part.size();
+        return !part.empty();
+    } catch (const platform::FileError& error) {
+        platform::LogError("The stand-in server cannot read what it answers: {}", error.what());
+        return false;
+    }
+
+    std::string part;
+    std::size_t sent = 0;
+    const std::shared_ptr<const platform::ReadableFile> file;
+    std::uint64_t offset = 0;
+    const std::uint64_t end;
 };
 
 Request Read(const httplib::Request& received, std::string body) {
@@ -100,10 +142,11 @@ public:
         });
     }
 
-    void Serve(std::string_view request) {
+    std::unique_ptr<Unsent> Serve(std::string_view request) {
         ArrivedStream stream(socket, request);
         bool closed = false;
         process_request(stream, true, closed, IgnorePreferences);
+        return std::make_unique<Rest>(std::move(stream.Written()), std::move(file), fileEnd);
     }
 
 private:
@@ -130,6 +173,7 @@ private:
     void Reply(const Request& request, httplib::Response& response) {
         Answer answer = respond(request);
         response.status = answer.status;
+        if (answer.file) return ReplyWithFile(request, std::move(answer), response);
         if (answer.delivery == Answer::Delivery::Half && !answer.body.empty()) {
             const auto sendHalf = [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size() / 2);
@@ -142,14 +186,27 @@ private:
         response.body = std::move(answer.body);
     }
 
+    /// The library writes the head alone, with the file's length, and the file follows it.
+    void ReplyWithFile(const Request& request, Answer answer, httplib::Response& response) {
+        const std::uint64_t size = answer.file->Size();
+        response.set_header("Content-Type", answer.contentType);
+        response.set_header("Content-Length", std::to_string(size));
+        if (answer.delivery == Answer::Delivery::None) shutdown(socket, SHUT_RDWR);
+        if (request.method == "HEAD" || answer.delivery == Answer::Delivery::None) return;
+        file = std::move(answer.file);
+        fileEnd = answer.delivery == Answer::Delivery::Half ? size / 2 : size;
+    }
+
     const int socket;
     const Responder& respond;
+    std::shared_ptr<const platform::ReadableFile> file;
+    std::uint64_t fileEnd = 0;
 };
 
 }  // namespace
 
-void ServeExchange(int socket, std::string_view request, const Responder& respond) {
-    Exchange(socket, respond).Serve(request);
+std::unique_ptr<Unsent> ServeExchange(int socket, std::string_view request, const Responder& respond) {
+    return Exchange(socket, respond).Serve(request);
 }
 
 }  // namespace standins

@@ -8,10 +8,12 @@
 #include <system_error>
 #include <utility>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,12 +23,13 @@
 namespace standins {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = LoopbackPort::Clock;
 
 /// How long accepting pauses when it fails, as for want of file handles, unless a connection closes first.
 constexpr auto BACKOFF = std::chrono::milliseconds(250);
 constexpr auto IDLE = std::chrono::seconds(LoopbackPort::IDLE_SECONDS);
 constexpr auto REQUEST = std::chrono::seconds(LoopbackPort::REQUEST_SECONDS);
+constexpr auto STALL = std::chrono::seconds(LoopbackPort::STALL_SECONDS);
 /// Left for what workers open, such as the database's journal and the store's files, when handles run out.
 constexpr std::size_t HANDLES_FOR_WORKERS = 16;
 /// Taken before the acceptor looks at the others again.
@@ -80,6 +83,17 @@ std::size_t FreeHandles() {
     return error || open == 0 || open - 1 >= limit.rlim_cur ? 0 : limit.rlim_cur - (open - 1);
 }
 
+/// What the socket holds that the client has yet to take.
+int Queued(int socket) {
+    int bytes = 0;
+    return ioctl(socket, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
+}
+
+void Close(int connection) {
+    shutdown(connection, SHUT_RDWR);
+    close(connection);
+}
+
 /// Until the time, or for ever for the latest one.
 int MillisecondsUntil(Clock::time_point time, Clock::time_point now) {
     if (time == Clock::time_point::max()) return -1;
@@ -94,6 +108,15 @@ struct LoopbackPort::Waiting {
     /// For the first byte, then for the whole request.
     Clock::time_point deadline;
     Arrival arrival;
+};
+
+struct LoopbackPort::Sending {
+    int handle;
+    std::unique_ptr<Unsent> rest;
+    /// Put off whenever the client takes some.
+    Clock::time_point deadline;
+    /// At the last look, to tell whether the client has taken any since.
+    int queued;
 };
 
 LoopbackPort::Handle::Handle(int handle) : handle(handle) {
@@ -122,27 +145,44 @@ LoopbackPort::~LoopbackPort() {
     acceptor.join();
     for (std::thread& worker : workers) worker.join();
     for (const Received& one : ready) close(one.connection);
+    for (const Answering& one : handedOver) close(one.connection);
 }
 
-/// Reads each connection's request as it comes, and closes those that are too slow with it.
+/// Reads each connection's request as it comes, writes the answers that workers have left, and closes those
+/// connections that are too slow with either.
 void LoopbackPort::Accept() {
     std::vector<Waiting> waiting;
     std::vector<pollfd> polled;
     auto acceptsFrom = Clock::time_point::min();
     while (true) {
         const auto now = Clock::now();
+        {
+            const std::scoped_lock lock(mutex);
+            for (Answering& one : handedOver)
+                sending.push_back({one.connection, std::move(one.rest), now + STALL, Queued(one.connection)});
+            handedOver.clear();
+        }
         const auto expired = std::erase_if(waiting, [&](const Waiting& one) {
             if (one.deadline > now) return false;
             close(one.handle);
             return true;
         });
-        if (expired > 0) acceptsFrom = now;
+        const auto stalled = std::erase_if(sending, [&](Sending& one) {
+            if (!HasStalled(one, now)) return false;
+            Close(one.handle);
+            return true;
+        });
+        if (expired + stalled > 0) acceptsFrom = now;
         const bool isAccepting = acceptsFrom <= now;
         auto wakesAt = isAccepting ? Clock::time_point::max() : acceptsFrom;
         polled = {{.fd = wakeUp.handle, .events = POLLIN},
                   {.fd = isAccepting ? socket.handle : -1, .events = POLLIN}};
         for (const Waiting& one : waiting) {
             polled.push_back({.fd = one.handle, .events = POLLIN});
+            wakesAt = std::min(wakesAt, one.deadline);
+        }
+        for (const Sending& one : sending) {
+            polled.push_back({.fd = one.handle, .events = POLLOUT});
             wakesAt = std::min(wakesAt, one.deadline);
         }
         poll(polled.data(), polled.size(), MillisecondsUntil(wakesAt, now));
@@ -154,12 +194,18 @@ void LoopbackPort::Accept() {
             if (isStopping) break;
             acceptsFrom = now;
         }
+        const std::size_t sendingFrom = 2 + waiting.size();
+        for (std::size_t index = 0; index < sending.size(); ++index)
+            if (polled[sendingFrom + index].revents != 0 && !Continue(sending[index], Clock::now()))
+                sending[index].handle = -1;
+        std::erase_if(sending, [](const Sending& one) { return one.handle < 0; });
         for (std::size_t index = 0; index < waiting.size(); ++index)
             if (polled[index + 2].revents != 0 && Advance(waiting[index])) waiting[index].handle = -1;
         std::erase_if(waiting, [](const Waiting& one) { return one.handle < 0; });
         if (polled[1].revents != 0 && !AcceptAll(waiting)) acceptsFrom = Clock::now() + BACKOFF;
     }
     for (const Waiting& one : waiting) close(one.handle);
+    for (const Sending& one : sending) close(one.handle);
 }
 
 bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
@@ -211,7 +257,7 @@ bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
 
 std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
     const std::scoped_lock lock(mutex);
-    return waiting.size() + ready.size() + served.size();
+    return waiting.size() + sending.size() + ready.size() + served.size() + handedOver.size();
 }
 
 bool LoopbackPort::Advance(Waiting& connection) {
@@ -229,6 +275,26 @@ bool LoopbackPort::Advance(Waiting& connection) {
     if (!arrival.IsReady()) return false;
     Hand(connection.handle, std::move(arrival.Bytes()));
     return true;
+}
+
+bool LoopbackPort::Continue(Sending& connection, Clock::time_point now) {
+    if (!connection.rest->Send(connection.handle)) {
+        Close(connection.handle);
+        return false;
+    }
+    connection.deadline = now + STALL;
+    connection.queued = Queued(connection.handle);
+    return true;
+}
+
+bool LoopbackPort::HasStalled(Sending& connection, Clock::time_point now) {
+    if (connection.deadline > now) return false;
+    // A client that reads slowly may not make room enough to be written to again before the deadline.
+    const int queued = Queued(connection.handle);
+    if (queued >= connection.queued) return true;
+    connection.deadline = now + STALL;
+    connection.queued = queued;
+    return false;
 }
 
 void LoopbackPort::Hand(int connection, std::string request) {
@@ -252,11 +318,14 @@ void LoopbackPort::Work() {
         ready.pop_front();
         served.push_back(next.connection);
         lock.unlock();
-        serve(next.connection, next.request);
+        std::unique_ptr<Unsent> rest = serve(next.connection, next.request);
+        const bool isLeft = rest && rest->Send(next.connection);
         lock.lock();
         std::erase(served, next.connection);
-        shutdown(next.connection, SHUT_RDWR);
-        close(next.connection);
+        if (isLeft && !isStopping)
+            handedOver.push_back({next.connection, std::move(rest)});
+        else
+            Close(next.connection);
         WakeAcceptor();
     }
 }

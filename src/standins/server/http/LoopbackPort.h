@@ -1,36 +1,45 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "standins/server/http/Unsent.h"
+
 namespace standins {
 
 /// A port on loopback for HTTP, served by a few threads. A connection waits for its request without a thread:
-/// one thread reads what comes on all of them, and hands a request to a worker once it has come whole. A
-/// connection is closed when it is slow to begin its request or to end it, and, when file handles run out,
-/// the one that would soonest be closed so makes room. cpp-httplib's own loop waits for idle connections when
-/// it stops; this one starts and stops at once.
+/// one thread reads what comes on all of them, and hands a request to a worker once it has come whole. The
+/// worker writes of the answer what the client takes at once, and that thread writes the rest as the client
+/// makes room. A connection is closed when it is slow to begin its request or to end it, or takes none of its
+/// answer for a while, and, when file handles run out, the one that would soonest be closed so makes room.
+/// cpp-httplib's own loop waits for idle connections when it stops; this one starts and stops at once.
 class LoopbackPort {
 public:
-    /// Gets a request that has come whole, or that has shown it is beyond a limit, to answer on the socket.
-    using Serve = std::function<void(int socket, std::string_view request)>;
+    using Clock = std::chrono::steady_clock;
 
-    /// Requests answered at once. Others that have come wait their turn. An answer waits for a client that is
-    /// slow to read it, up to a limit.
+    /// Gets a request that has come whole, or that has shown it is beyond a limit, to answer on the socket,
+    /// and gives what is left to send, if any.
+    using Serve = std::function<std::unique_ptr<Unsent>(int socket, std::string_view request)>;
+
+    /// Requests answered at once. Others that have come wait their turn.
     static constexpr std::size_t MAX_WORKERS = 64;
     /// How long a connection may wait before the first byte of its request.
     static constexpr int IDLE_SECONDS = 3;
     /// How long a request may take to come whole after its first byte: over loopback, ample for the largest.
     static constexpr int REQUEST_SECONDS = 10;
+    /// How long the rest of an answer may wait for the client to take any of it.
+    static constexpr int STALL_SECONDS = 30;
 
     /// Port 0 takes a free one. Throws `std::system_error`, as for a port that is busy.
     LoopbackPort(int port, Serve serve);
@@ -52,6 +61,12 @@ private:
         int connection;
         std::string request;
     };
+    struct Answering {
+        int connection;
+        std::unique_ptr<Unsent> rest;
+    };
+    /// A connection whose answer the acceptor writes.
+    struct Sending;
 
     void Accept();
     /// Takes the connections that are there. Gives false when one cannot be taken, as for want of handles,
@@ -60,7 +75,11 @@ private:
     /// Reads what has come. Gives whether the connection waits no more: its request has gone to a worker, or
     /// it has been closed.
     bool Advance(Waiting& connection);
-    /// Of the port's, waiting or being served.
+    /// Writes what the client has made room for. Gives false once the connection is done with.
+    bool Continue(Sending& connection, Clock::time_point now);
+    /// Whether the client has taken nothing since the connection's deadline was set.
+    bool HasStalled(Sending& connection, Clock::time_point now);
+    /// Of the port's, waiting, being served or being answered.
     std::size_t Connections(const std::vector<Waiting>& waiting);
     void Hand(int connection, std::string request);
     void Work();
@@ -80,9 +99,13 @@ private:
     std::deque<Received> ready;
     /// A stop shuts these down.
     std::vector<int> served;
+    /// Their workers are done, and the acceptor takes them over.
+    std::vector<Answering> handedOver;
     std::size_t idleWorkers = 0;
     std::vector<std::thread> workers;
 
+    /// The acceptor's own.
+    std::vector<Sending> sending;
     /// The acceptor's own, for what comes on any connection.
     std::array<char, 64 << 10> readBuffer{};
     /// The acceptor's own: learnt when handles run out, so as to leave some for the workers, and raised again

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+
+#include "platform/Files.h"
 
 namespace standins {
 
@@ -29,6 +32,8 @@ struct Answer {
     int status = 200;
     std::string body = "{}";
     std::string contentType = "application/json";
+    /// In place of the body: one read a part at a time as it goes out, so that no answer holds a copy of it.
+    std::shared_ptr<const platform::ReadableFile> file;
     /// How much is sent before the connection closes.
     Delivery delivery = Delivery::Whole;
 };
