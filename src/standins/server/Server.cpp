@@ -97,9 +97,12 @@ void Server::Start() {
 
 void Server::Start(int wantedPort) {
     const std::scoped_lock lock(mutex);
-    listener = std::make_unique<LoopbackPort>(wantedPort, [this](int socket, std::string_view request) {
-        return ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
-    });
+    listener = std::make_unique<LoopbackPort>(
+        wantedPort,
+        [this](int socket, std::string_view request) {
+            return ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
+        },
+        options.arrivingBytes);
     port = listener->Port();
 }
 

@@ -13,10 +13,10 @@
 #include "standins/server/Steering.h"
 #include "standins/server/data/Outbox.h"
 #include "standins/server/data/Passwords.h"
+#include "standins/server/http/LoopbackPort.h"
 
 namespace standins {
 
-class LoopbackPort;
 struct Hashes;
 
 /// The maker's REST server and content store, on loopback. It answers on threads of its own, and touches the
@@ -33,6 +33,8 @@ public:
         /// For tests: runs before each hash or check of a password, on the thread of its request, without the
         /// lock. A hash takes about 95 ms, and other requests go on meanwhile.
         std::function<void()> beforeHashing;
+        /// What the requests that are still coming may hold in memory, over all connections.
+        std::size_t arrivingBytes = LoopbackPort::ARRIVING_BYTES;
     };
 
     /// The content is that of content/ in the app's folder.

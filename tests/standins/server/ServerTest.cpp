@@ -136,6 +136,24 @@ std::string Slowly(int socket) {
     return text;
 }
 
+/// Sends each client the text without waiting, until all is sent or nothing more goes for a while.
+void Push(const std::vector<int>& clients, std::string_view text) {
+    std::vector<std::size_t> sent(clients.size());
+    for (auto quiet = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - quiet < 300ms;) {
+        for (std::size_t client = 0; client < clients.size(); ++client) {
+            const std::string_view rest = text.substr(sent[client]);
+            const ssize_t count =
+                send(clients[client], rest.data(), std::min<std::size_t>(rest.size(), 1 << 20),
+                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count > 0) quiet = std::chrono::steady_clock::now();
+            sent[client] =
+                count < 0 && errno != EAGAIN ? text.size() : sent[client] + std::max<ssize_t>(count, 0);
+        }
+        if (std::ranges::all_of(sent, [&](std::size_t size) { return size == text.size(); })) return;
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 /// What comes until the end of the first line, or until the socket's time for receiving runs out.
 std::string FirstLine(int socket) {
     std::string text;
@@ -208,7 +226,7 @@ protected:
     }
 
     desktop::DiskFiles files{Folder(), Folder()};
-    const Server::Options options{.folder = Folder() + "/server", .apiKey = KEY, .isThrowaway = true};
+    Server::Options options{.folder = Folder() + "/server", .apiKey = KEY, .isThrowaway = true};
     std::optional<Server> server;
     std::string key = KEY;
 };
@@ -688,6 +706,46 @@ TEST_F(ServerTest, ClientsThatNeverReadADownloadHoldUpNeitherHealthNorMemoryAndA
     EXPECT_TRUE(slowAnswer.ends_with("\r\n\r\n" + bytes)) << "got " << slowAnswer.size() << " bytes";
     close(slow);
     for (const int client : idle) close(client);
+}
+
+TEST_F(ServerTest, StalledUploadsHoldNoMoreThanTheirBudgetAndHoldUpNeitherHealthNorAWholeUploadAfter) {
+    constexpr std::size_t BUDGET = 32 << 20;
+    constexpr int UPLOADS = 48;
+    constexpr std::size_t LENGTH = 8 << 20;
+    constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
+    options.arrivingBytes = BUDGET;
+    Restart();
+    const std::string token = Join(ANN);
+    const std::string head =
+        "POST /" + std::string(TRACKER) +
+        " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(LENGTH) +
+        "\r\n\r\n";
+    // A byte short of whole.
+    const std::string stall = head + std::string(LENGTH - 1, ' ');
+    std::vector<int> uploads(UPLOADS);
+    for (int& client : uploads) client = Connect("");
+
+    std::string answer;
+    const auto [waited, held, busy, added] = CostOf(ALL_HANDLES, [&] {
+        Push(uploads, stall);
+        const int asking = Connect("GET /registration/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", PATIENCE);
+        answer = FirstLine(asking);
+        close(asking);
+    });
+    EXPECT_EQ(answer, "HTTP/1.1 200 OK\r\n");
+    EXPECT_LT(waited, 5s) << "waited " << waited / 1ms << " ms";
+    EXPECT_LT(added, 4 * BUDGET) << "held " << (added >> 20) << " MiB more at the peak, for "
+                                 << (UPLOADS * LENGTH >> 20) << " MiB sent";
+
+    for (const int client : uploads) {
+        // Reset, as a client that has gone does.
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(client, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(client);
+    }
+    std::string padded = TRACKER_SESSION.dump();
+    padded.resize(MAX_REQUEST_BYTES, ' ');
+    EXPECT_EQ(PostText(TRACKER, padded, token).status, 200);
 }
 
 }  // namespace

@@ -65,7 +65,11 @@ std::optional<std::uint64_t> ChunkSize(std::string_view line) {
 void Arrival::Take(std::string_view more) {
     const std::size_t kept = bytes.size();
     received += more.size();
-    bytes.append(more.substr(0, keepUpTo - std::min(keepUpTo, kept)));
+    more = more.substr(0, keepUpTo - std::min(keepUpTo, kept));
+    // Grows as a string does, but never beyond what it keeps, so that a body of 16 MiB holds no 32.
+    if (kept + more.size() > bytes.capacity())
+        bytes.reserve(std::min(keepUpTo, std::max(2 * bytes.capacity(), kept + more.size())));
+    bytes.append(more);
     if (headEnd == 0) ReadHead(kept);
     if (isChunked && !IsReady()) ReadChunks();
 }

@@ -22,6 +22,8 @@ public:
     /// True once, when the head asks for word to go on before its body is sent, and the body has yet to come.
     bool TakeContinue();
     std::string& Bytes() { return bytes; }
+    /// In memory, kept or not.
+    std::size_t Held() const { return bytes.capacity(); }
 
 private:
     void ReadHead(std::size_t from);

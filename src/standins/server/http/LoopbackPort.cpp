@@ -127,8 +127,9 @@ LoopbackPort::Handle::~Handle() {
     close(handle);
 }
 
-LoopbackPort::LoopbackPort(int port, Serve serve)
+LoopbackPort::LoopbackPort(int port, Serve serve, std::size_t arrivingBytes)
     : serve(std::move(serve)),
+      arrivingBytes(arrivingBytes),
       socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
       wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       port(Listen(socket.handle, port)),
@@ -177,8 +178,12 @@ void LoopbackPort::Accept() {
         auto wakesAt = isAccepting ? Clock::time_point::max() : acceptsFrom;
         polled = {{.fd = wakeUp.handle, .events = POLLIN},
                   {.fd = isAccepting ? socket.handle : -1, .events = POLLIN}};
+        arriving = 0;
+        for (const Waiting& one : waiting) arriving += one.arrival.Held();
+        // One that the budget holds back is heard of only when it breaks.
         for (const Waiting& one : waiting) {
-            polled.push_back({.fd = one.handle, .events = POLLIN});
+            const short events = Readable(one) > 0 ? POLLIN : 0;
+            polled.push_back({.fd = one.handle, .events = events});
             wakesAt = std::min(wakesAt, one.deadline);
         }
         for (const Sending& one : sending) {
@@ -199,8 +204,17 @@ void LoopbackPort::Accept() {
             if (polled[sendingFrom + index].revents != 0 && !Continue(sending[index], Clock::now()))
                 sending[index].handle = -1;
         std::erase_if(sending, [](const Sending& one) { return one.handle < 0; });
-        for (std::size_t index = 0; index < waiting.size(); ++index)
-            if (polled[index + 2].revents != 0 && Advance(waiting[index])) waiting[index].handle = -1;
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            Waiting& one = waiting[index];
+            const short events = polled[index + 2].revents;
+            if ((events & POLLIN) != 0) {
+                if (Advance(one)) one.handle = -1;
+            } else if (events != 0) {
+                // Broken, as the client has gone.
+                close(one.handle);
+                one.handle = -1;
+            }
+        }
         std::erase_if(waiting, [](const Waiting& one) { return one.handle < 0; });
         if (polled[1].revents != 0 && !AcceptAll(waiting)) acceptsFrom = Clock::now() + BACKOFF;
     }
@@ -260,8 +274,16 @@ std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
     return waiting.size() + sending.size() + ready.size() + served.size() + handedOver.size();
 }
 
+std::size_t LoopbackPort::Readable(const Waiting& connection) const {
+    if (arriving < arrivingBytes) return readBuffer.size();
+    const std::size_t held = connection.arrival.Held();
+    return held < SMALL_REQUEST_BYTES ? SMALL_REQUEST_BYTES - held : 0;
+}
+
 bool LoopbackPort::Advance(Waiting& connection) {
-    const ssize_t count = recv(connection.handle, readBuffer.data(), readBuffer.size(), MSG_DONTWAIT);
+    const std::size_t readable = Readable(connection);
+    if (readable == 0) return false;
+    const ssize_t count = recv(connection.handle, readBuffer.data(), readable, MSG_DONTWAIT);
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
     if (count <= 0) {
         close(connection.handle);
@@ -269,7 +291,9 @@ bool LoopbackPort::Advance(Waiting& connection) {
     }
     Arrival& arrival = connection.arrival;
     if (!arrival.HasBegun()) connection.deadline = Clock::now() + REQUEST;
+    const std::size_t held = arrival.Held();
     arrival.Take({readBuffer.data(), static_cast<std::size_t>(count)});
+    arriving += arrival.Held() - held;
     if (arrival.TakeContinue())
         send(connection.handle, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (!arrival.IsReady()) return false;

@@ -21,9 +21,11 @@ namespace standins {
 /// A port on loopback for HTTP, served by a few threads. A connection waits for its request without a thread:
 /// one thread reads what comes on all of them, and hands a request to a worker once it has come whole. The
 /// worker writes of the answer what the client takes at once, and that thread writes the rest as the client
-/// makes room. A connection is closed when it is slow to begin its request or to end it, or takes none of its
-/// answer for a while, and, when file handles run out, the one that would soonest be closed so makes room.
-/// cpp-httplib's own loop waits for idle connections when it stops; this one starts and stops at once.
+/// makes room. What the requests that are still coming hold has a budget over all connections: beyond it,
+/// only those that hold little are read, until others have gone to workers or been closed. A connection is
+/// closed when it is slow to begin its request or to end it, or takes none of its answer for a while, and,
+/// when file handles run out, the one that would soonest be closed so makes room. cpp-httplib's own loop
+/// waits for idle connections when it stops; this one starts and stops at once.
 class LoopbackPort {
 public:
     using Clock = std::chrono::steady_clock;
@@ -40,9 +42,14 @@ public:
     static constexpr int REQUEST_SECONDS = 10;
     /// How long the rest of an answer may wait for the client to take any of it.
     static constexpr int STALL_SECONDS = 30;
+    /// Of what the requests still coming may hold in memory, over all connections. Well beyond the largest
+    /// request, which would otherwise never come whole.
+    static constexpr std::size_t ARRIVING_BYTES = 256 << 20;
+    /// What a connection may hold beyond the budget: enough for a request without a body, such as health's.
+    static constexpr std::size_t SMALL_REQUEST_BYTES = 4 << 10;
 
     /// Port 0 takes a free one. Throws `std::system_error`, as for a port that is busy.
-    LoopbackPort(int port, Serve serve);
+    LoopbackPort(int port, Serve serve, std::size_t arrivingBytes = ARRIVING_BYTES);
     ~LoopbackPort();
 
     int Port() const { return port; }
@@ -72,8 +79,10 @@ private:
     /// Takes the connections that are there. Gives false when one cannot be taken, as for want of handles,
     /// and there is none to close to make room.
     bool AcceptAll(std::vector<Waiting>& waiting);
-    /// Reads what has come. Gives whether the connection waits no more: its request has gone to a worker, or
-    /// it has been closed.
+    /// Of what has come on the connection, what the budget lets it take now.
+    std::size_t Readable(const Waiting& connection) const;
+    /// Reads what has come, as far as the budget lets it. Gives whether the connection waits no more: its
+    /// request has gone to a worker, or it has been closed.
     bool Advance(Waiting& connection);
     /// Writes what the client has made room for. Gives false once the connection is done with.
     bool Continue(Sending& connection, Clock::time_point now);
@@ -87,6 +96,7 @@ private:
     void WakeAcceptor() const;
 
     const Serve serve;
+    const std::size_t arrivingBytes;
     const Handle socket;
     const Handle wakeUp;
     const int port;
@@ -106,6 +116,8 @@ private:
 
     /// The acceptor's own.
     std::vector<Sending> sending;
+    /// The acceptor's own: what the requests still coming hold, counted afresh at each look at them.
+    std::size_t arriving = 0;
     /// The acceptor's own, for what comes on any connection.
     std::array<char, 64 << 10> readBuffer{};
     /// The acceptor's own: learnt when handles run out, so as to leave some for the workers, and raised again
