@@ -675,7 +675,7 @@ TEST_F(ServerTest, ClientsThatNeverReadADownloadHoldUpNeitherHealthNorMemoryAndA
     constexpr int SMALL_BUFFER = 4 << 10;
     constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
     // Out of step with the parts in which it is read, so that a part out of place shows.
-    std::string bytes(8 << 20, '\0');
+    std::string bytes(16 << 20, '\0');
     for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at % 251);
     files.CreateFolder(Folder() + "/content");
     files.Append(Folder() + "/content/maruva_a_9", bytes);
@@ -698,7 +698,10 @@ TEST_F(ServerTest, ClientsThatNeverReadADownloadHoldUpNeitherHealthNorMemoryAndA
     });
     EXPECT_EQ(answer, "HTTP/1.1 200 OK\r\n");
     EXPECT_LT(waited, 5s) << "waited " << waited / 1ms << " ms";
-    EXPECT_LT(added, 64u << 20) << "held " << (added >> 20) << " MiB more at the peak";
+    const std::size_t copies = IDLE_READERS * bytes.size();
+    EXPECT_LT(added, copies / 2) << "held " << (added >> 20)
+                                 << " MiB more at the peak, where a copy for each is " << (copies >> 20)
+                                 << " MiB";
 
     const int slow = Connect(ask, PATIENCE);
     const std::string slowAnswer = Slowly(slow);
