@@ -698,10 +698,12 @@ TEST_F(ServerTest, ClientsThatNeverReadADownloadHoldUpNeitherHealthNorMemoryAndA
     });
     EXPECT_EQ(answer, "HTTP/1.1 200 OK\r\n");
     EXPECT_LT(waited, 5s) << "waited " << waited / 1ms << " ms";
+    // A part of the file for each answer, and room for what the sanitizers hold of 64 workers: far less than
+    // a copy for each, or a few MiB for each.
     const std::size_t copies = IDLE_READERS * bytes.size();
-    EXPECT_LT(added, copies / 2) << "held " << (added >> 20)
-                                 << " MiB more at the peak, where a copy for each is " << (copies >> 20)
-                                 << " MiB";
+    constexpr std::size_t ROOM = 256 << 20;
+    EXPECT_LT(added, ROOM) << "held " << (added >> 20) << " MiB more at the peak, where a copy for each is "
+                           << (copies >> 20) << " MiB";
 
     const int slow = Connect(ask, PATIENCE);
     const std::string slowAnswer = Slowly(slow);
