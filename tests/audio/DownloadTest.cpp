@@ -203,6 +203,7 @@ TEST_F(Download, ACachedBundleThatStillCannotBeReadIsDownloadedAnewOrTheAppClose
         EXPECT_EQ(Cached(), cached);
     }
 }
+
 TEST_F(Download, ADownloadThatThePhoneCannotKeepIsNotRetriedAndTheUserMayTryAgainOrClose) {
     for (const bool triesAgain : {true, false}) {
         SCOPED_TRACE(triesAgain ? "try again" : "close");
@@ -212,23 +213,19 @@ TEST_F(Download, ADownloadThatThePhoneCannotKeepIsNotRetriedAndTheUserMayTryAgai
         const int downloads = Downloads();
         device.storage.FailReadsOf("/bundles/");
         Launch();
-        popUp->okButton->onClick.Raise();
-        Run(1.5s);
-        ASSERT_EQ(Prompt(), "UI_AudioStillUnreadable");
-        popUp->yesButton->onClick.Raise();
-        Run(30s);
-        EXPECT_EQ(Downloads(), downloads + 1);
-        EXPECT_EQ(Prompt(), "Popup_AudioCannotBeKept");
-        EXPECT_EQ(Cached(), cached);
-
-        // Trying again reads what the phone keeps, and asks before another download.
-        popUp->yesButton->onClick.Raise();
-        Run(1.5s);
-        ASSERT_EQ(Prompt(), "UI_AudioStillUnreadable");
-        popUp->yesButton->onClick.Raise();
-        Run(30s);
-        EXPECT_EQ(Downloads(), downloads + 2);
-        ASSERT_EQ(Prompt(), "Popup_AudioCannotBeKept");
+        // Trying again, first after the launch's message and then after a download that was not kept, reads
+        // what the phone keeps, and asks before each download.
+        for (const int attempt : {1, 2}) {
+            SCOPED_TRACE(attempt);
+            (attempt == 1 ? popUp->okButton : popUp->yesButton)->onClick.Raise();
+            Run(1.5s);
+            ASSERT_EQ(Prompt(), "UI_AudioStillUnreadable");
+            popUp->yesButton->onClick.Raise();
+            Run(30s);
+            EXPECT_EQ(Downloads(), downloads + attempt);
+            ASSERT_EQ(Prompt(), "Popup_AudioCannotBeKept");
+            EXPECT_EQ(Cached(), cached);
+        }
 
         if (triesAgain) device.storage.FailReadsOf("");
         (triesAgain ? popUp->yesButton : popUp->noButton)->onClick.Raise();
