@@ -42,9 +42,11 @@ public:
 private:
     friend class Reach;
 
+    static constexpr std::uint64_t NEVER_SURVEYED = std::numeric_limits<std::uint64_t>::max();
+
     /// Kept by the surveys of `Reach`: the frame of the last that found it in reach, and since when, in real
     /// seconds, it has been.
-    std::uint64_t surveyedInReach = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t surveyedInReach = NEVER_SURVEYED;
     double inReachSince = 0;
 };
 

@@ -52,7 +52,7 @@ bool Reach::IsSettled(const Object& target) const {
 
 void Reach::Renew(const Object& root) {
     root.ForEachEnabled<PointerHandler>(
-        [](PointerHandler& handler) { handler.surveyedInReach = std::numeric_limits<std::uint64_t>::max(); });
+        [](PointerHandler& handler) { handler.surveyedInReach = PointerHandler::NEVER_SURVEYED; });
     for (int i = 0; i < root.ChildCount(); ++i) Renew(root.Child(i));
     if (lastTapTarget && lastTapTarget->IsWithin(root)) lastTapTarget = nullptr;
 }
