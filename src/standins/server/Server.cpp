@@ -102,7 +102,7 @@ void Server::Start(int wantedPort) {
         [this](int socket, std::string_view request) {
             return ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
         },
-        options.arrivingBytes);
+        options.limits);
     port = listener->Port();
 }
 

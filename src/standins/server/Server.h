@@ -33,8 +33,8 @@ public:
         /// For tests: runs before each hash or check of a password, on the thread of its request, without the
         /// lock. A hash takes about 95 ms, and other requests go on meanwhile.
         std::function<void()> beforeHashing;
-        /// What the requests that are still coming may hold in memory, over all connections.
-        std::size_t arrivingBytes = LoopbackPort::ARRIVING_BYTES;
+        /// What its port may hold of requests, and for how long.
+        LoopbackPort::Limits limits;
     };
 
     /// The content is that of content/ in the app's folder.

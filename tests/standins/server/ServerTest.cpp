@@ -718,7 +718,7 @@ TEST_F(ServerTest, StalledUploadsHoldNoMoreThanTheirBudgetAndHoldUpNeitherHealth
     constexpr int UPLOADS = 48;
     constexpr std::size_t LENGTH = 8 << 20;
     constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
-    options.arrivingBytes = BUDGET;
+    options.limits.arrivingBytes = BUDGET;
     Restart();
     const std::string token = Join(ANN);
     const std::string head =

@@ -29,7 +29,6 @@ using Clock = LoopbackPort::Clock;
 constexpr auto BACKOFF = std::chrono::milliseconds(250);
 constexpr auto IDLE = std::chrono::seconds(LoopbackPort::IDLE_SECONDS);
 constexpr auto REQUEST = std::chrono::seconds(LoopbackPort::REQUEST_SECONDS);
-constexpr auto STALL = std::chrono::seconds(LoopbackPort::STALL_SECONDS);
 /// Left for what workers open, such as the database's journal and the store's files, when handles run out.
 constexpr std::size_t HANDLES_FOR_WORKERS = 16;
 /// Taken before the acceptor looks at the others again.
@@ -127,9 +126,9 @@ LoopbackPort::Handle::~Handle() {
     close(handle);
 }
 
-LoopbackPort::LoopbackPort(int port, Serve serve, std::size_t arrivingBytes)
+LoopbackPort::LoopbackPort(int port, Serve serve, Limits limits)
     : serve(std::move(serve)),
-      arrivingBytes(arrivingBytes),
+      limits(limits),
       socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
       wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       port(Listen(socket.handle, port)),
@@ -160,7 +159,7 @@ void LoopbackPort::Accept() {
         {
             const std::scoped_lock lock(mutex);
             for (Answering& one : handedOver)
-                sending.push_back({one.connection, std::move(one.rest), now + STALL, Queued(one.connection)});
+                sending.push_back({one.connection, std::move(one.rest), now + limits.stall, Queued(one.connection)});
             handedOver.clear();
         }
         const auto expired = std::erase_if(waiting, [&](const Waiting& one) {
@@ -275,7 +274,7 @@ std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
 }
 
 std::size_t LoopbackPort::Readable(const Waiting& connection) const {
-    if (arriving < arrivingBytes) return readBuffer.size();
+    if (arriving < limits.arrivingBytes) return readBuffer.size();
     const std::size_t held = connection.arrival.Held();
     return held < SMALL_REQUEST_BYTES ? SMALL_REQUEST_BYTES - held : 0;
 }
@@ -306,7 +305,7 @@ bool LoopbackPort::Continue(Sending& connection, Clock::time_point now) {
         Close(connection.handle);
         return false;
     }
-    connection.deadline = now + STALL;
+    connection.deadline = now + limits.stall;
     connection.queued = Queued(connection.handle);
     return true;
 }
@@ -316,7 +315,7 @@ bool LoopbackPort::HasStalled(Sending& connection, Clock::time_point now) {
     // A client that reads slowly may not make room enough to be written to again before the deadline.
     const int queued = Queued(connection.handle);
     if (queued >= connection.queued) return true;
-    connection.deadline = now + STALL;
+    connection.deadline = now + limits.stall;
     connection.queued = queued;
     return false;
 }

@@ -42,14 +42,20 @@ public:
     static constexpr int REQUEST_SECONDS = 10;
     /// How long the rest of an answer may wait for the client to take any of it.
     static constexpr int STALL_SECONDS = 30;
-    /// Of what the requests still coming may hold in memory, over all connections. Well beyond the largest
-    /// request, which would otherwise never come whole.
+    /// Of what the requests still coming may hold in memory, over all connections.
     static constexpr std::size_t ARRIVING_BYTES = 256 << 20;
     /// What a connection may hold beyond the budget: enough for a request without a body, such as health's.
     static constexpr std::size_t SMALL_REQUEST_BYTES = 4 << 10;
 
+    /// What the port may hold of requests, at most. The defaults suit an operator; tests make them smaller.
+    struct Limits {
+        /// In memory, of the requests still coming, over all connections.
+        std::size_t arrivingBytes = ARRIVING_BYTES;
+        std::chrono::seconds stall{STALL_SECONDS};
+    };
+
     /// Port 0 takes a free one. Throws `std::system_error`, as for a port that is busy.
-    LoopbackPort(int port, Serve serve, std::size_t arrivingBytes = ARRIVING_BYTES);
+    LoopbackPort(int port, Serve serve, Limits limits);
     ~LoopbackPort();
 
     int Port() const { return port; }
@@ -96,7 +102,7 @@ private:
     void WakeAcceptor() const;
 
     const Serve serve;
-    const std::size_t arrivingBytes;
+    const Limits limits;
     const Handle socket;
     const Handle wakeUp;
     const int port;
