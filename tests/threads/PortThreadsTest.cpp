@@ -16,8 +16,8 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Sends back the request, then waits for the client to end.
-std::unique_ptr<Unsent> Echo(int socket, std::string_view request) {
-    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+std::unique_ptr<Unsent> Echo(int socket, const Arrived& request) {
+    send(socket, request.Memory().data(), request.Memory().size(), MSG_NOSIGNAL);
     char byte = 0;
     while (recv(socket, &byte, 1, 0) == 1) {
     }
@@ -50,7 +50,7 @@ std::string Answer(int client) {
 
 TEST(PortThreads, MoreClientsThanWorkersAreAllServedAndAStopEndsThoseUnderWayAtOnce) {
     constexpr std::string_view REQUEST = "GET /a HTTP/1.1\r\n\r\n";
-    std::optional<LoopbackPort> port(std::in_place, 0, Echo);
+    std::optional<LoopbackPort> port(std::in_place, 0, Echo, testing::TempDir(), LoopbackPort::Limits());
     const int clientCount = 2 * LoopbackPort::MAX_WORKERS;
     std::vector<std::string> answers(clientCount);
     {

@@ -34,12 +34,18 @@ Answer FileAnswer(std::shared_ptr<const platform::ReadableFile> file) {
 
 }  // namespace
 
-Answer ContentStore::Fetch(const std::string& name) const {
+Answer ContentStore::Fetch(const std::string& name) {
     if (const auto found = offered.find(name); found != offered.end())
         return FileAnswer(std::make_shared<OfferedFile>(found->second));
     const std::string path = folder + '/' + name;
     if (!IsPlainName(name) || !files.Exists(path)) throw Refusal(404, "NOT_FOUND", "There is no such file");
-    return FileAnswer(files.Open(path));
+    std::erase_if(opened, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<const platform::ReadableFile> file = opened[name].lock();
+    if (!file) {
+        file = files.Open(path);
+        opened[name] = file;
+    }
+    return FileAnswer(std::move(file));
 }
 
 }  // namespace standins

@@ -21,13 +21,16 @@ public:
         offered[name] = std::make_shared<const std::string>(std::move(bytes));
     }
     /// Gives the file to be read as it goes out. Throws `Refusal`.
-    Answer Fetch(const std::string& name) const;
+    Answer Fetch(const std::string& name);
 
 private:
     const platform::Files& files;
     const std::string folder;
     /// Shared with the answers that are still going out.
     std::map<std::string, std::shared_ptr<const std::string>> offered;
+    /// Of the folder's, those that answers are still reading: one handle serves them all, and a file is
+    /// opened again, as it may have changed, once they are done with it.
+    std::map<std::string, std::weak_ptr<const platform::ReadableFile>> opened;
 };
 
 }  // namespace standins

@@ -99,10 +99,10 @@ void Server::Start(int wantedPort) {
     const std::scoped_lock lock(mutex);
     listener = std::make_unique<LoopbackPort>(
         wantedPort,
-        [this](int socket, std::string_view request) {
+        [this](int socket, const Arrived& request) {
             return ServeExchange(socket, request, std::bind_front(&Server::Respond, this));
         },
-        options.limits);
+        Folder(), options.limits);
     port = listener->Port();
 }
 

@@ -60,40 +60,61 @@ std::optional<std::uint64_t> ChunkSize(std::string_view line) {
     return size;
 }
 
+/// Grows as a string does, but never beyond the limit, so that a body of 16 MiB holds no 32.
+void Append(std::string& to, std::string_view more, std::uint64_t limit) {
+    const std::size_t size = to.size() + more.size();
+    if (size > to.capacity())
+        to.reserve(
+            static_cast<std::size_t>(std::min<std::uint64_t>(limit, std::max(2 * to.capacity(), size))));
+    to.append(more);
+}
+
 }  // namespace
 
 void Arrival::Take(std::string_view more) {
-    const std::size_t kept = bytes.size();
     received += more.size();
     more = more.substr(0, keepUpTo - std::min(keepUpTo, kept));
-    // Grows as a string does, but never beyond what it keeps, so that a body of 16 MiB holds no 32.
-    if (kept + more.size() > bytes.capacity())
-        bytes.reserve(std::min(keepUpTo, std::max(2 * bytes.capacity(), kept + more.size())));
-    bytes.append(more);
-    if (headEnd == 0) ReadHead(kept);
-    if (isChunked && !IsReady()) ReadChunks();
+    if (headEnd > 0) {
+        Keep(more.substr(0, isChunked ? ReadChunks(more) : more.size()));
+    } else {
+        std::string& memory = arrived.Memory();
+        const std::size_t from = memory.size();
+        Append(memory, more, UINT64_MAX);
+        kept = memory.size();
+        ReadHead(from);
+        if (headEnd == 0) return;
+        // What came after the head is the first part of the body.
+        const std::string body = memory.substr(headEnd, keepUpTo - headEnd);
+        memory.resize(headEnd);
+        kept = headEnd;
+        Keep(std::string_view(body).substr(0, isChunked && !IsReady() ? ReadChunks(body) : body.size()));
+    }
+    isContinueAsked = asksToContinue && !IsReady();
 }
 
 bool Arrival::TakeContinue() {
+    asksToContinue = false;
     return std::exchange(isContinueAsked, false);
 }
 
 void Arrival::ReadHead(std::size_t from) {
-    const auto end = bytes.find(HEAD_END, from < HEAD_END.size() ? 0 : from - HEAD_END.size() + 1);
-    if (end == bytes.npos || end + HEAD_END.size() > MAX_HEAD_BYTES) {
-        if (bytes.size() <= MAX_HEAD_BYTES) return;
+    std::string& memory = arrived.Memory();
+    const auto end = memory.find(HEAD_END, from < HEAD_END.size() ? 0 : from - HEAD_END.size() + 1);
+    if (end == memory.npos || end + HEAD_END.size() > MAX_HEAD_BYTES) {
+        if (memory.size() <= MAX_HEAD_BYTES) return;
         // Cut short, so that it is refused.
-        bytes.resize(MAX_HEAD_BYTES);
+        memory.resize(MAX_HEAD_BYTES);
+        kept = MAX_HEAD_BYTES;
         return Refuse();
     }
     headEnd = end + HEAD_END.size();
-    const std::string_view head(bytes.data(), end + LINE_END.size());
+    const std::string_view head(memory.data(), end + LINE_END.size());
     const auto encoding = Field(head, "transfer-encoding");
     const auto length = Field(head, "content-length");
     const auto expectation = Field(head, "expect");
+    asksToContinue = expectation && IsNamed(*expectation, "100-continue");
     if (encoding && IsNamed(*encoding, "chunked")) {
         isChunked = true;
-        chunkAt = headEnd;
         // However a body is cut into chunks, twice the limit is more than its framing needs.
         keepUpTo = headEnd + 2 * MAX_REQUEST_BYTES;
         readyAt = keepUpTo;
@@ -105,7 +126,7 @@ void Arrival::ReadHead(std::size_t from) {
     } else if (*size <= MAX_REQUEST_BYTES) {
         keepUpTo = headEnd + *size;
         readyAt = keepUpTo;
-    } else if (expectation && IsNamed(*expectation, "100-continue")) {
+    } else if (asksToContinue) {
         // Refused before the client sends a byte of it.
         keepUpTo = headEnd;
         Refuse();
@@ -115,47 +136,80 @@ void Arrival::ReadHead(std::size_t from) {
         keepUpTo = headEnd + MAX_REQUEST_BYTES + 1;
         readyAt = headEnd + std::min<std::uint64_t>(*size, 2 * MAX_REQUEST_BYTES);
     }
-    bytes.resize(std::min(bytes.size(), keepUpTo));
-    isContinueAsked = expectation && IsNamed(*expectation, "100-continue") && !IsReady();
 }
 
-void Arrival::ReadChunks() {
-    while (!IsReady()) {
-        const auto lineEnd = bytes.find(LINE_END, chunkAt);
-        if (lineEnd == bytes.npos) {
-            if (bytes.size() - chunkAt > (isInTrailer ? MAX_HEAD_BYTES : MAX_CHUNK_LINE)) Refuse();
-            return;
-        }
-        const std::string_view line(bytes.data() + chunkAt, lineEnd - chunkAt);
-        const std::size_t next = lineEnd + LINE_END.size();
-        if (isInTrailer) {
-            if (line.empty()) {
-                readyAt = next;
-                bytes.resize(next);
-            }
-            chunkAt = next;
+std::size_t Arrival::ReadChunks(std::string_view body) {
+    std::size_t at = 0;
+    while (at < body.size()) {
+        if (chunks == Chunks::BeyondLimit) return std::min<std::uint64_t>(body.size(), keepUpTo - kept);
+        if (chunks == Chunks::Data) {
+            const auto taken = static_cast<std::size_t>(std::min<std::uint64_t>(chunkLeft, body.size() - at));
+            at += taken;
+            chunkLeft -= taken;
+            chunkBytes += taken;
+            if (chunkLeft == 0) chunks = Chunks::DataEnd;
             continue;
         }
-        const auto size = ChunkSize(line);
-        if (!size) return Refuse();
+        if (chunks == Chunks::DataEnd) {
+            if (body[at++] != LINE_END[line.size()]) {
+                Refuse();
+                return body.size();
+            }
+            line += LINE_END[line.size()];
+            if (line == LINE_END) {
+                line.clear();
+                chunks = Chunks::Size;
+            }
+            continue;
+        }
+        // A line of a chunk's size, or of the trailer.
+        const auto lineEnd = body.find('\n', at);
+        const std::size_t next = lineEnd == body.npos ? body.size() : lineEnd + 1;
+        line.append(body.substr(at, next - at));
+        at = next;
+        if (!line.ends_with(LINE_END)) {
+            if (line.size() > (chunks == Chunks::Trailer ? MAX_HEAD_BYTES : MAX_CHUNK_LINE)) {
+                Refuse();
+                return body.size();
+            }
+            continue;
+        }
+        if (chunks == Chunks::Trailer) {
+            if (line == LINE_END) {
+                readyAt = kept + at;
+                return at;
+            }
+            line.clear();
+            continue;
+        }
+        const auto size = ChunkSize(std::string_view(line).substr(0, line.size() - LINE_END.size()));
+        line.clear();
+        if (!size) {
+            Refuse();
+            return body.size();
+        }
         if (*size > MAX_REQUEST_BYTES - chunkBytes) {
             // Enough to tell that it is too long.
-            keepUpTo = next + (MAX_REQUEST_BYTES - chunkBytes) + 1;
+            keepUpTo = kept + at + (MAX_REQUEST_BYTES - chunkBytes) + 1;
             readyAt = keepUpTo;
-            bytes.resize(std::min(bytes.size(), keepUpTo));
-            return;
+            chunks = Chunks::BeyondLimit;
+        } else {
+            chunkLeft = *size;
+            chunks = *size == 0 ? Chunks::Trailer : Chunks::Data;
         }
-        if (*size == 0) {
-            isInTrailer = true;
-            chunkAt = next;
-            continue;
-        }
-        const std::size_t end = next + *size;
-        if (bytes.size() < end + LINE_END.size()) return;
-        if (std::string_view(bytes).substr(end, LINE_END.size()) != LINE_END) return Refuse();
-        chunkBytes += *size;
-        chunkAt = end + LINE_END.size();
     }
+    return body.size();
+}
+
+void Arrival::Keep(std::string_view more) {
+    std::string& memory = arrived.Memory();
+    const std::size_t inMemory = memory.size() - headEnd;
+    const std::size_t room = spool ? bodyBytesInMemory - std::min(bodyBytesInMemory, inMemory) : more.size();
+    const std::uint64_t memoryLimit =
+        spool ? std::min<std::uint64_t>(keepUpTo, headEnd + bodyBytesInMemory) : keepUpTo;
+    Append(memory, more.substr(0, room), memoryLimit);
+    kept += more.size();
+    if (more.size() > room && !arrived.WriteAside(*spool, more.substr(room))) Refuse();
 }
 
 }  // namespace standins

@@ -5,46 +5,72 @@
 #include <string>
 #include <string_view>
 
+#include "standins/server/http/Arrived.h"
+
 namespace standins {
 
 /// The bytes of one request as they arrive, which tell when it has come whole: at the end of its head, then
-/// at the end of a body of its Content-Length or of its chunks. The port keeps one for each connection and
-/// hands the bytes on when they are ready.
+/// at the end of a body of its Content-Length or of its chunks. Its head and the first part of its body are
+/// kept in memory, and the rest is written aside to a spool. The port keeps one for each connection and
+/// hands the request on when it is ready.
 class Arrival {
 public:
     /// A head that has not ended by then is handed on cut there, and refused.
     static constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
+    /// Of a body, what memory keeps before the rest is written aside.
+    static constexpr std::size_t BODY_BYTES_IN_MEMORY = 64 << 10;
+
+    /// Keeps all in memory.
+    Arrival() = default;
+    Arrival(Spool& spool, std::size_t bodyBytesInMemory = BODY_BYTES_IN_MEMORY)
+        : spool(&spool), bodyBytesInMemory(bodyBytesInMemory) {}
 
     void Take(std::string_view more);
     bool HasBegun() const { return received > 0; }
-    /// Whole, or known to be refused, as beyond a limit or malformed: then the bytes hold enough to tell why.
+    /// Whole, or known to be refused, as beyond a limit or malformed, or unkept: then what is handed on holds
+    /// enough to tell why.
     bool IsReady() const { return received >= readyAt; }
     /// True once, when the head asks for word to go on before its body is sent, and the body has yet to come.
     bool TakeContinue();
-    std::string& Bytes() { return bytes; }
+    /// What it has kept. The arrival is done with.
+    Arrived Hand() { return std::move(arrived); }
     /// In memory, kept or not.
-    std::size_t Held() const { return bytes.capacity(); }
+    std::size_t Held() const { return arrived.Memory().capacity(); }
 
 private:
+    enum class Chunks { Size, Data, DataEnd, Trailer, BeyondLimit };
+
+    /// From where the head may end, at the earliest.
     void ReadHead(std::size_t from);
-    void ReadChunks();
-    /// The bytes are ready at once, for the reader of requests to refuse.
+    /// Follows the chunks of a body as it comes, and gives how much of it belongs to the request.
+    std::size_t ReadChunks(std::string_view body);
+    /// Keeps what belongs to the request: in memory up to its share, then in the spool.
+    void Keep(std::string_view more);
+    /// The request is ready at once, for the reader of requests to refuse.
     void Refuse() { readyAt = 0; }
 
-    std::string bytes;
+    Spool* spool = nullptr;
+    std::size_t bodyBytesInMemory = SIZE_MAX;
+    Arrived arrived;
     /// Of every byte taken, those left out too.
     std::uint64_t received = 0;
+    /// In memory and in the spool.
+    std::uint64_t kept = 0;
     std::uint64_t readyAt = UINT64_MAX;
     /// What is taken beyond this is counted but left out.
-    std::size_t keepUpTo = SIZE_MAX;
+    std::uint64_t keepUpTo = UINT64_MAX;
     /// 0 until the head has ended.
     std::size_t headEnd = 0;
+    bool asksToContinue = false;
     bool isContinueAsked = false;
 
     bool isChunked = false;
-    /// The start of the next chunk's line of size, or of a line of the trailer.
-    std::size_t chunkAt = 0;
-    bool isInTrailer = false;
+    Chunks chunks = Chunks::Size;
+    /// The line of a chunk's size, or of the trailer, so far; or the end of a chunk's data.
+    std::string line;
+    /// Of the chunk's data, yet to come.
+    std::uint64_t chunkLeft = 0;
+    /// Of all the chunks' data so far.
     std::uint64_t chunkBytes = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <system_error>
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -25,14 +26,17 @@ constexpr std::size_t TURN_BYTES = 1 << 20;
 /// never waits for the client.
 class ArrivedStream final : public httplib::Stream {
 public:
-    ArrivedStream(int socket, std::string_view request) : handle(socket), unread(request) {}
+    ArrivedStream(int socket, const Arrived& request) : handle(socket), request(request) {}
 
-    bool is_readable() const override { return !unread.empty(); }
+    bool is_readable() const override { return offset < request.Size(); }
     bool is_writable() const override { return true; }
-    ssize_t read(char* into, std::size_t size) override {
-        size = unread.copy(into, size);
-        unread.remove_prefix(size);
-        return static_cast<ssize_t>(size);
+    ssize_t read(char* into, std::size_t size) override try {
+        const std::size_t count = request.ReadAt(offset, into, size);
+        offset += count;
+        return static_cast<ssize_t>(count);
+    } catch (const std::system_error& error) {
+        platform::LogError("The stand-in server cannot read back a request: {}", error.what());
+        return -1;
     }
     ssize_t write(const char* from, std::size_t size) override {
         written.append(from, size);
@@ -59,7 +63,8 @@ private:
     }
 
     const int handle;
-    std::string_view unread;
+    const Arrived& request;
+    std::uint64_t offset = 0;
     std::string written;
 };
 
@@ -81,11 +86,19 @@ public:
         return true;
     }
 
+    void Release() override {
+        if (!isOfFile) return;
+        offset -= part.size() - sent;
+        std::string().swap(part);
+        sent = 0;
+    }
+
 private:
     /// False at the end, or when the file cannot be read: the client then sees an answer cut short.
     bool ReadPart() try {
         if (!file || offset >= end) return false;
         part = file->ReadAt(offset, std::min<std::uint64_t>(PART_BYTES, end - offset));
+        isOfFile = true;
         sent = 0;
         offset += part.size();
         return !part.empty();
@@ -95,8 +108,10 @@ private:
     }
 
     std::string part;
+    bool isOfFile = false;
     std::size_t sent = 0;
     const std::shared_ptr<const platform::ReadableFile> file;
+    /// Of the file, read so far.
     std::uint64_t offset = 0;
     const std::uint64_t end;
 };
@@ -135,14 +150,15 @@ void IgnorePreferences(httplib::Request& request) {
 
 class Exchange : private httplib::Server {
 public:
-    Exchange(int socket, const Responder& respond) : socket(socket), respond(respond) {
+    Exchange(int socket, bool isUnkept, const Responder& respond)
+        : socket(socket), isUnkept(isUnkept), respond(respond) {
         Get("/.*", [this](const auto& request, auto& response) { Reply(Read(request, ""), response); });
         Post("/.*", [this](const auto& request, auto& response, const httplib::ContentReader& reader) {
             ReplyToPost(request, response, reader);
         });
     }
 
-    std::unique_ptr<Unsent> Serve(std::string_view request) {
+    std::unique_ptr<Unsent> Serve(const Arrived& request) {
         ArrivedStream stream(socket, request);
         bool closed = false;
         process_request(stream, true, closed, IgnorePreferences);
@@ -156,6 +172,10 @@ private:
                      const httplib::ContentReader& reader) {
         if (IsDeclaredBeyondLimit(request)) {
             response.status = 413;
+            return;
+        }
+        if (isUnkept) {
+            response.status = 503;
             return;
         }
         std::string body;
@@ -173,6 +193,8 @@ private:
     void Reply(const Request& request, httplib::Response& response) {
         Answer answer = respond(request);
         response.status = answer.status;
+        // Left out, the library would offer them in answer to a HEAD.
+        response.set_header("Accept-Ranges", "none");
         if (answer.file) return ReplyWithFile(request, std::move(answer), response);
         if (answer.delivery == Answer::Delivery::Half && !answer.body.empty()) {
             const auto sendHalf = [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -198,6 +220,8 @@ private:
     }
 
     const int socket;
+    /// What came of its body could not be kept: it is refused, as one that the server has no room for now.
+    const bool isUnkept;
     const Responder& respond;
     std::shared_ptr<const platform::ReadableFile> file;
     std::uint64_t fileEnd = 0;
@@ -205,8 +229,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Unsent> ServeExchange(int socket, std::string_view request, const Responder& respond) {
-    return Exchange(socket, respond).Serve(request);
+std::unique_ptr<Unsent> ServeExchange(int socket, const Arrived& request, const Responder& respond) {
+    return Exchange(socket, request.IsUnkept(), respond).Serve(request);
 }
 
 }  // namespace standins

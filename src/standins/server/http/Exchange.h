@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "standins/server/http/Arrived.h"
 #include "standins/server/http/Message.h"
 #include "standins/server/http/Unsent.h"
 
@@ -16,6 +17,6 @@ using Responder = std::function<Answer(const Request&)>;
 
 /// Answers a request that has come whole on a connected socket, and gives what is left to send of the answer.
 /// No connection is kept alive.
-std::unique_ptr<Unsent> ServeExchange(int socket, std::string_view request, const Responder& respond);
+std::unique_ptr<Unsent> ServeExchange(int socket, const Arrived& request, const Responder& respond);
 
 }  // namespace standins

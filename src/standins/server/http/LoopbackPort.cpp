@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <system_error>
 #include <utility>
 
 #include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <malloc.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -29,8 +31,16 @@ using Clock = LoopbackPort::Clock;
 constexpr auto BACKOFF = std::chrono::milliseconds(250);
 constexpr auto IDLE = std::chrono::seconds(LoopbackPort::IDLE_SECONDS);
 constexpr auto REQUEST = std::chrono::seconds(LoopbackPort::REQUEST_SECONDS);
+/// How long a connection whose answer has gone whole, and been taken whole, is read for what its client still
+/// sends before it is closed.
+constexpr auto LINGER = std::chrono::seconds(1);
+/// Of the stall time, between looks at what clients have taken of their answers.
+constexpr int SURVEYS_PER_STALL = 30;
 /// Left for what workers open, such as the database's journal and the store's files, when handles run out.
 constexpr std::size_t HANDLES_FOR_WORKERS = 16;
+/// Of an answer, what the system may hold that it has yet to send: without it, it takes all that the socket's
+/// buffer grows to, some MiB, for each client that reads nothing, and takes a while to find them.
+constexpr int UNSENT_BYTES = 128 << 10;
 /// Taken before the acceptor looks at the others again.
 constexpr int MAX_ACCEPTS_AT_ONCE = 256;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -88,9 +98,32 @@ int Queued(int socket) {
     return ioctl(socket, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
 }
 
-void Close(int connection) {
-    shutdown(connection, SHUT_RDWR);
+/// Of the answer, what the client has taken since the connection began.
+std::uint64_t Taken(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? info.tcpi_bytes_acked : 0;
+}
+
+/// What the client has sent that is yet to be read.
+int Unread(int socket) {
+    int bytes = 0;
+    return ioctl(socket, FIONREAD, &bytes) == 0 ? bytes : 0;
+}
+
+/// At once, with a reset, throwing away what is still to go.
+void Abort(int connection) {
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
     close(connection);
+}
+
+/// To take as many as the process may have.
+void RaiseHandleLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// Until the time, or for ever for the latest one.
@@ -98,6 +131,11 @@ int MillisecondsUntil(Clock::time_point time, Clock::time_point now) {
     if (time == Clock::time_point::max()) return -1;
     if (time <= now) return 0;
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(time - now).count());
+}
+
+/// Of memory, what a worker takes to read the request's body: none for one that memory holds already.
+std::size_t Cost(const Arrived& request) {
+    return request.Size() > request.Memory().size() ? static_cast<std::size_t>(request.Size()) : 0;
 }
 
 }  // namespace
@@ -111,11 +149,31 @@ struct LoopbackPort::Waiting {
 
 struct LoopbackPort::Sending {
     int handle;
+    /// Empty once the answer has been written whole and the connection shut for writing.
     std::unique_ptr<Unsent> rest;
-    /// Put off whenever the client takes some.
-    Clock::time_point deadline;
-    /// At the last look, to tell whether the client has taken any since.
-    int queued;
+    /// When the client was last seen to take some of the answer, and all that it had taken by then.
+    Clock::time_point tookAt;
+    std::uint64_t taken;
+    Clock::time_point writtenAt = Clock::time_point::max();
+
+    void Finish(Clock::time_point now) {
+        rest.reset();
+        shutdown(handle, SHUT_WR);
+        writtenAt = now;
+    }
+    /// Reads what the client still sends, and gives false once it has closed or gone.
+    bool Drain(std::span<char> into) const {
+        for (;;) {
+            const ssize_t count = recv(handle, into.data(), into.size(), MSG_DONTWAIT);
+            if (count > 0) continue;
+            return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+        }
+    }
+    /// When it would be closed if nothing changed: once all is taken and the moment has passed, or once its
+    /// client has taken nothing for the stall time.
+    Clock::time_point ClosesAt(std::chrono::seconds stall) const {
+        return rest ? tookAt + stall : std::min(writtenAt + LINGER, tookAt + stall);
+    }
 };
 
 LoopbackPort::Handle::Handle(int handle) : handle(handle) {
@@ -126,13 +184,16 @@ LoopbackPort::Handle::~Handle() {
     close(handle);
 }
 
-LoopbackPort::LoopbackPort(int port, Serve serve, Limits limits)
+LoopbackPort::LoopbackPort(int port, Serve serve, std::string spoolFolder, Limits limits)
     : serve(std::move(serve)),
       limits(limits),
+      spool(std::move(spoolFolder)),
       socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
       wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      port(Listen(socket.handle, port)),
-      acceptor([this] { Accept(); }) {}
+      port(Listen(socket.handle, port)) {
+    RaiseHandleLimit();
+    acceptor = std::thread([this] { Accept(); });
+}
 
 LoopbackPort::~LoopbackPort() {
     {
@@ -149,46 +210,51 @@ LoopbackPort::~LoopbackPort() {
 }
 
 /// Reads each connection's request as it comes, writes the answers that workers have left, and closes those
-/// connections that are too slow with either.
+/// connections that are too slow with either, or done.
 void LoopbackPort::Accept() {
     std::vector<Waiting> waiting;
     std::vector<pollfd> polled;
     auto acceptsFrom = Clock::time_point::min();
+    auto surveysAt = Clock::time_point::min();
+    const auto surveyEvery = std::chrono::duration_cast<Clock::duration>(limits.stall) / SURVEYS_PER_STALL;
     while (true) {
         const auto now = Clock::now();
         {
             const std::scoped_lock lock(mutex);
-            for (Answering& one : handedOver)
-                sending.push_back({one.connection, std::move(one.rest), now + limits.stall, Queued(one.connection)});
+            for (Answering& one : handedOver) {
+                sending.push_back({one.connection, std::move(one.rest), now, Taken(one.connection)});
+                if (!sending.back().rest) sending.back().Finish(now);
+            }
             handedOver.clear();
         }
-        const auto expired = std::erase_if(waiting, [&](const Waiting& one) {
+        arriving = 0;
+        for (const Waiting& one : waiting) arriving += one.arrival.Held();
+        std::size_t closed = std::erase_if(waiting, [&](const Waiting& one) {
             if (one.deadline > now) return false;
             close(one.handle);
             return true;
         });
-        const auto stalled = std::erase_if(sending, [&](Sending& one) {
-            if (!HasStalled(one, now)) return false;
-            Close(one.handle);
-            return true;
-        });
-        if (expired + stalled > 0) acceptsFrom = now;
+        if (now >= surveysAt) {
+            closed += Survey(waiting, now);
+            surveysAt = now + surveyEvery;
+        }
+        if (closed > 0) acceptsFrom = now;
         const bool isAccepting = acceptsFrom <= now;
         auto wakesAt = isAccepting ? Clock::time_point::max() : acceptsFrom;
         polled = {{.fd = wakeUp.handle, .events = POLLIN},
                   {.fd = isAccepting ? socket.handle : -1, .events = POLLIN}};
-        arriving = 0;
-        for (const Waiting& one : waiting) arriving += one.arrival.Held();
-        // One that the budget holds back is heard of only when it breaks.
+        // One that the budget holds back is heard of only when it breaks, and looked at in the survey.
+        bool isHoldingBack = false;
         for (const Waiting& one : waiting) {
-            const short events = Readable(one) > 0 ? POLLIN : 0;
-            polled.push_back({.fd = one.handle, .events = events});
+            const bool isReadable = Readable(one) > 0;
+            isHoldingBack |= !isReadable;
+            polled.push_back({.fd = one.handle, .events = static_cast<short>(isReadable ? POLLIN : 0)});
             wakesAt = std::min(wakesAt, one.deadline);
         }
-        for (const Sending& one : sending) {
-            polled.push_back({.fd = one.handle, .events = POLLOUT});
-            wakesAt = std::min(wakesAt, one.deadline);
-        }
+        // What the client still sends after its answer is read, and ignored.
+        for (const Sending& one : sending)
+            polled.push_back({.fd = one.handle, .events = static_cast<short>(one.rest ? POLLOUT : POLLIN)});
+        if (isHoldingBack || !sending.empty()) wakesAt = std::min(wakesAt, surveysAt);
         poll(polled.data(), polled.size(), MillisecondsUntil(wakesAt, now));
 
         if (polled[0].revents != 0) {
@@ -199,9 +265,16 @@ void LoopbackPort::Accept() {
             acceptsFrom = now;
         }
         const std::size_t sendingFrom = 2 + waiting.size();
-        for (std::size_t index = 0; index < sending.size(); ++index)
-            if (polled[sendingFrom + index].revents != 0 && !Continue(sending[index], Clock::now()))
-                sending[index].handle = -1;
+        for (std::size_t index = 0; index < sending.size(); ++index) {
+            Sending& one = sending[index];
+            if (polled[sendingFrom + index].revents == 0) continue;
+            if (one.rest) {
+                if (!one.rest->Send(one.handle)) one.Finish(Clock::now());
+            } else if (!one.Drain(readBuffer)) {
+                close(one.handle);
+                one.handle = -1;
+            }
+        }
         std::erase_if(sending, [](const Sending& one) { return one.handle < 0; });
         for (std::size_t index = 0; index < waiting.size(); ++index) {
             Waiting& one = waiting[index];
@@ -221,6 +294,28 @@ void LoopbackPort::Accept() {
     for (const Sending& one : sending) close(one.handle);
 }
 
+std::size_t LoopbackPort::Survey(std::vector<Waiting>& waiting, Clock::time_point now) {
+    for (Waiting& one : waiting)
+        if (Readable(one) == 0 && Unread(one.handle) > 0)
+            one.deadline = std::max(one.deadline, now + REQUEST);
+    return std::erase_if(sending, [&](Sending& one) {
+        if (const std::uint64_t taken = Taken(one.handle); taken != one.taken) {
+            one.taken = taken;
+            one.tookAt = now;
+        } else if (one.rest) {
+            one.rest->Release();
+        }
+        if (now - one.tookAt >= limits.stall) {
+            Abort(one.handle);
+            return true;
+        }
+        if (one.rest || now < one.writtenAt + LINGER || Queued(one.handle) > 0) return false;
+        one.Drain(readBuffer);
+        close(one.handle);
+        return true;
+    });
+}
+
 bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
     // Closes at most one to make room, and only before taking any: those just taken are read before any of
     // them is chosen. Looks once for handles come free, as the system may lack them when the process does
@@ -237,19 +332,16 @@ bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
                 continue;
             }
             if (!mayMakeRoom) return true;
-            if (waiting.empty()) return false;
-            // The connection that would soonest be closed anyway.
-            const auto nearest = std::ranges::min_element(waiting, {}, &Waiting::deadline);
-            close(nearest->handle);
-            waiting.erase(nearest);
+            if (!MakeRoom(waiting)) return false;
             mayMakeRoom = false;
             continue;
         }
         const int connection = accept4(socket.handle, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection >= 0) {
             mayMakeRoom = false;
+            setsockopt(connection, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BYTES, sizeof UNSENT_BYTES);
             // Read at once, as one that came while handles ran out has often sent its request by now.
-            Waiting one{connection, Clock::now() + IDLE, {}};
+            Waiting one{connection, Clock::now() + IDLE, Arrival(spool)};
             if (!Advance(one)) waiting.push_back(std::move(one));
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             return true;
@@ -268,13 +360,31 @@ bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
     return true;
 }
 
+bool LoopbackPort::MakeRoom(std::vector<Waiting>& waiting) {
+    const auto nearest = std::ranges::min_element(waiting, {}, &Waiting::deadline);
+    const auto idlest =
+        std::ranges::min_element(sending, {}, [&](const Sending& one) { return one.ClosesAt(limits.stall); });
+    const auto waitingCloses = nearest == waiting.end() ? Clock::time_point::max() : nearest->deadline;
+    const auto sendingCloses =
+        idlest == sending.end() ? Clock::time_point::max() : idlest->ClosesAt(limits.stall);
+    if (waitingCloses == Clock::time_point::max() && sendingCloses == Clock::time_point::max()) return false;
+    if (waitingCloses <= sendingCloses) {
+        close(nearest->handle);
+        waiting.erase(nearest);
+    } else {
+        Abort(idlest->handle);
+        sending.erase(idlest);
+    }
+    return true;
+}
+
 std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
     const std::scoped_lock lock(mutex);
     return waiting.size() + sending.size() + ready.size() + served.size() + handedOver.size();
 }
 
 std::size_t LoopbackPort::Readable(const Waiting& connection) const {
-    if (arriving < limits.arrivingBytes) return readBuffer.size();
+    if (arriving < limits.arrivingBytes && spool.Held() < limits.spooledBytes) return readBuffer.size();
     const std::size_t held = connection.arrival.Held();
     return held < SMALL_REQUEST_BYTES ? SMALL_REQUEST_BYTES - held : 0;
 }
@@ -296,31 +406,11 @@ bool LoopbackPort::Advance(Waiting& connection) {
     if (arrival.TakeContinue())
         send(connection.handle, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (!arrival.IsReady()) return false;
-    Hand(connection.handle, std::move(arrival.Bytes()));
+    Hand(connection.handle, arrival.Hand());
     return true;
 }
 
-bool LoopbackPort::Continue(Sending& connection, Clock::time_point now) {
-    if (!connection.rest->Send(connection.handle)) {
-        Close(connection.handle);
-        return false;
-    }
-    connection.deadline = now + limits.stall;
-    connection.queued = Queued(connection.handle);
-    return true;
-}
-
-bool LoopbackPort::HasStalled(Sending& connection, Clock::time_point now) {
-    if (connection.deadline > now) return false;
-    // A client that reads slowly may not make room enough to be written to again before the deadline.
-    const int queued = Queued(connection.handle);
-    if (queued >= connection.queued) return true;
-    connection.deadline = now + limits.stall;
-    connection.queued = queued;
-    return false;
-}
-
-void LoopbackPort::Hand(int connection, std::string request) {
+void LoopbackPort::Hand(int connection, Arrived request) {
     const std::scoped_lock lock(mutex);
     ready.push_back({connection, std::move(request)});
     if (ready.size() > idleWorkers && workers.size() < MAX_WORKERS)
@@ -329,26 +419,46 @@ void LoopbackPort::Hand(int connection, std::string request) {
         hasWork.notify_one();
 }
 
+std::deque<LoopbackPort::Received>::iterator LoopbackPort::NextToServe() {
+    return std::ranges::find_if(ready, [this](const Received& one) {
+        const std::size_t cost = Cost(one.request);
+        return cost == 0 || working == 0 || working + cost <= limits.workingBytes;
+    });
+}
+
 void LoopbackPort::Work() {
     std::unique_lock lock(mutex);
     while (true) {
         ++idleWorkers;
-        hasWork.wait(lock, [this] { return isStopping || !ready.empty(); });
+        hasWork.wait(lock, [this] { return isStopping || NextToServe() != ready.end(); });
         --idleWorkers;
         if (isStopping) return;
 
-        const Received next = std::move(ready.front());
-        ready.pop_front();
-        served.push_back(next.connection);
+        const auto next = NextToServe();
+        Received one = std::move(*next);
+        ready.erase(next);
+        const std::size_t cost = Cost(one.request);
+        working += cost;
+        served.push_back(one.connection);
         lock.unlock();
-        std::unique_ptr<Unsent> rest = serve(next.connection, next.request);
-        const bool isLeft = rest && rest->Send(next.connection);
+        std::unique_ptr<Unsent> rest = serve(one.connection, one.request);
+        if (rest && !rest->Send(one.connection)) rest.reset();
+        one.request = {};
         lock.lock();
-        std::erase(served, next.connection);
-        if (isLeft && !isStopping)
-            handedOver.push_back({next.connection, std::move(rest)});
+        working -= cost;
+        // What the bodies took is given back to the system, as the allocator would keep it for ever.
+        if (cost > 0 && working == 0) {
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
+        std::erase(served, one.connection);
+        if (isStopping)
+            close(one.connection);
         else
-            Close(next.connection);
+            handedOver.push_back({one.connection, std::move(rest)});
+        // Another's body may fit now.
+        if (cost > 0) hasWork.notify_all();
         WakeAcceptor();
     }
 }

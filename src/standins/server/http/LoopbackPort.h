@@ -14,36 +14,50 @@
 #include <thread>
 #include <vector>
 
+#include "standins/server/http/Arrived.h"
 #include "standins/server/http/Unsent.h"
 
 namespace standins {
 
 /// A port on loopback for HTTP, served by a few threads. A connection waits for its request without a thread:
-/// one thread reads what comes on all of them, and hands a request to a worker once it has come whole. The
-/// worker writes of the answer what the client takes at once, and that thread writes the rest as the client
-/// makes room. What the requests that are still coming hold has a budget over all connections: beyond it,
-/// only those that hold little are read, until others have gone to workers or been closed. A connection is
-/// closed when it is slow to begin its request or to end it, or takes none of its answer for a while, and,
-/// when file handles run out, the one that would soonest be closed so makes room. cpp-httplib's own loop
-/// waits for idle connections when it stops; this one starts and stops at once.
+/// one thread reads what comes on all of them, keeping of each body no more than a little in memory and
+/// writing the rest aside to a spool, and hands a request to a worker once it has come whole. Workers take
+/// requests whose bodies fit in what they may hold together, and any that hold little; the others wait their
+/// turn on disk. The worker writes of the answer what the client takes at once, and the acceptor writes the
+/// rest as the client makes room. An answer that has gone whole is shut for writing, and what the client
+/// still sends is read and ignored until it closes, or has taken all and a moment has passed, so that closing
+/// discards nothing of the answer.
+///
+/// What the requests still coming hold, in memory and in the spool, has a budget over all connections:
+/// beyond it, only those that hold little are read, until others have gone or been closed, and those held
+/// back meanwhile are not counted slow. A connection is closed when it is slow to begin its request or to
+/// end it, or has taken none of its answer for the stall time; when file handles run out, the one that would
+/// soonest be closed anyway makes room. cpp-httplib's own loop waits for idle connections when it stops; this
+/// one starts and stops at once.
 class LoopbackPort {
 public:
     using Clock = std::chrono::steady_clock;
 
     /// Gets a request that has come whole, or that has shown it is beyond a limit, to answer on the socket,
     /// and gives what is left to send, if any.
-    using Serve = std::function<std::unique_ptr<Unsent>(int socket, std::string_view request)>;
+    using Serve = std::function<std::unique_ptr<Unsent>(int socket, const Arrived& request)>;
 
     /// Requests answered at once. Others that have come wait their turn.
     static constexpr std::size_t MAX_WORKERS = 64;
     /// How long a connection may wait before the first byte of its request.
     static constexpr int IDLE_SECONDS = 3;
-    /// How long a request may take to come whole after its first byte: over loopback, ample for the largest.
+    /// How long a request may take to come whole after its first byte, not counting the time that the
+    /// budget holds it back: over loopback, ample for the largest.
     static constexpr int REQUEST_SECONDS = 10;
-    /// How long the rest of an answer may wait for the client to take any of it.
+    /// How long an answer may wait for the client to take any of it.
     static constexpr int STALL_SECONDS = 30;
     /// Of what the requests still coming may hold in memory, over all connections.
     static constexpr std::size_t ARRIVING_BYTES = 256 << 20;
+    /// Of what requests may have written aside, over all of them, until they are answered: room for many of
+    /// the largest at once.
+    static constexpr std::uint64_t SPOOLED_BYTES = 512 << 20;
+    /// Of the bodies that workers read into memory at once. One alone is served whatever its size.
+    static constexpr std::size_t WORKING_BYTES = 64 << 20;
     /// What a connection may hold beyond the budget: enough for a request without a body, such as health's.
     static constexpr std::size_t SMALL_REQUEST_BYTES = 4 << 10;
 
@@ -51,11 +65,15 @@ public:
     struct Limits {
         /// In memory, of the requests still coming, over all connections.
         std::size_t arrivingBytes = ARRIVING_BYTES;
+        std::uint64_t spooledBytes = SPOOLED_BYTES;
+        std::size_t workingBytes = WORKING_BYTES;
         std::chrono::seconds stall{STALL_SECONDS};
     };
 
-    /// Port 0 takes a free one. Throws `std::system_error`, as for a port that is busy.
-    LoopbackPort(int port, Serve serve, Limits limits);
+    /// Port 0 takes a free one. Bodies are written aside in the folder, which is made when first needed.
+    /// Raises the process's limit on file handles as far as it may. Throws `std::system_error`, as for a
+    /// port that is busy.
+    LoopbackPort(int port, Serve serve, std::string spoolFolder, Limits limits);
     ~LoopbackPort();
 
     int Port() const { return port; }
@@ -72,37 +90,42 @@ private:
     struct Waiting;
     struct Received {
         int connection;
-        std::string request;
+        Arrived request;
     };
     struct Answering {
         int connection;
+        /// Empty when the answer has gone whole.
         std::unique_ptr<Unsent> rest;
     };
-    /// A connection whose answer the acceptor writes.
+    /// A connection whose answer the acceptor writes, or has written.
     struct Sending;
 
     void Accept();
     /// Takes the connections that are there. Gives false when one cannot be taken, as for want of handles,
     /// and there is none to close to make room.
     bool AcceptAll(std::vector<Waiting>& waiting);
+    /// Closes the connection that would soonest be closed anyway. Gives false when there is none.
+    bool MakeRoom(std::vector<Waiting>& waiting);
     /// Of what has come on the connection, what the budget lets it take now.
     std::size_t Readable(const Waiting& connection) const;
     /// Reads what has come, as far as the budget lets it. Gives whether the connection waits no more: its
     /// request has gone to a worker, or it has been closed.
     bool Advance(Waiting& connection);
-    /// Writes what the client has made room for. Gives false once the connection is done with.
-    bool Continue(Sending& connection, Clock::time_point now);
-    /// Whether the client has taken nothing since the connection's deadline was set.
-    bool HasStalled(Sending& connection, Clock::time_point now);
+    /// Looks at what clients have taken of their answers, closes those that have taken none for too long
+    /// or have taken all, and spares those that the budget holds back. Gives how many it closed.
+    std::size_t Survey(std::vector<Waiting>& waiting, Clock::time_point now);
     /// Of the port's, waiting, being served or being answered.
     std::size_t Connections(const std::vector<Waiting>& waiting);
-    void Hand(int connection, std::string request);
+    void Hand(int connection, Arrived request);
+    /// The first request that a worker may take now.
+    std::deque<Received>::iterator NextToServe();
     void Work();
     /// Wakes the acceptor, to stop or because a handle has been freed.
     void WakeAcceptor() const;
 
     const Serve serve;
     const Limits limits;
+    Spool spool;
     const Handle socket;
     const Handle wakeUp;
     const int port;
@@ -113,6 +136,8 @@ private:
     bool isStopping = false;
     /// Oldest first.
     std::deque<Received> ready;
+    /// Of the bodies that workers have taken.
+    std::size_t working = 0;
     /// A stop shuts these down.
     std::vector<int> served;
     /// Their workers are done, and the acceptor takes them over.
@@ -122,7 +147,8 @@ private:
 
     /// The acceptor's own.
     std::vector<Sending> sending;
-    /// The acceptor's own: what the requests still coming hold, counted afresh at each look at them.
+    /// The acceptor's own: what the requests still coming hold in memory, counted afresh at each look at
+    /// them.
     std::size_t arriving = 0;
     /// The acceptor's own, for what comes on any connection.
     std::array<char, 64 << 10> readBuffer{};

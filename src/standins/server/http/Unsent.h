@@ -11,6 +11,9 @@ public:
     /// Writes what the socket takes now, without waiting. Gives false once nothing is left, or once the rest
     /// cannot go.
     virtual bool Send(int socket) = 0;
+    /// Lets go of what it holds in memory that it can read again, for an answer that the client has stopped
+    /// taking.
+    virtual void Release() {}
 };
 
 }  // namespace standins

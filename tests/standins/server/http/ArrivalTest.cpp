@@ -2,6 +2,7 @@
 
 #include "standins/server/http/Arrival.h"
 #include "standins/server/http/Exchange.h"
+#include "support/TemporaryFolder.h"
 
 namespace standins {
 namespace {
@@ -10,7 +11,20 @@ const std::string GET = "GET / HTTP/1.1\r\nHost: a\r\n\r\n";
 const std::string POST = "POST / HTTP/1.1\r\nHost: a\r\n";
 const std::string CHUNKED = POST + "Transfer-Encoding: Chunked\r\n\r\n";
 
-TEST(Arrival, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrong) {
+/// All that it kept, in memory and written aside.
+std::string Kept(Arrival& arrival) {
+    const Arrived request = arrival.Hand();
+    std::string kept(request.Size(), '\0');
+    for (std::size_t at = 0; at < kept.size();) at += request.ReadAt(at, kept.data() + at, kept.size() - at);
+    return kept;
+}
+
+class ArrivalTest : public testing::Test, protected support::TemporaryFolder {
+protected:
+    Spool spool{Folder() + "/spool"};
+};
+
+TEST_F(ArrivalTest, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrongWhereverItKeepsThem) {
     struct Case {
         std::vector<std::string> parts;
         /// After which part, or -1 for none.
@@ -53,37 +67,68 @@ TEST(Arrival, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrong) {
          "GET / HTTP/1.1\r\n" + std::string(Arrival::MAX_HEAD_BYTES - 16, 'a')},
         {{"GET /" + std::string(Arrival::MAX_HEAD_BYTES - 5, 'a')}, -1, ""},
     };
-    for (const auto& [parts, readyAfter, kept] : cases) {
-        Arrival arrival;
-        int readyAt = -1;
-        for (int part = 0; part < static_cast<int>(parts.size()) && readyAt < 0; ++part) {
-            arrival.Take(parts[part]);
-            if (arrival.IsReady()) readyAt = part;
+    // In memory alone, and with all but the first bytes of a body written aside.
+    for (const std::size_t inMemory : {SIZE_MAX, std::size_t{0}, std::size_t{1}}) {
+        for (const auto& [parts, readyAfter, kept] : cases) {
+            Arrival arrival = inMemory == SIZE_MAX ? Arrival() : Arrival(spool, inMemory);
+            int readyAt = -1;
+            for (int part = 0; part < static_cast<int>(parts.size()) && readyAt < 0; ++part) {
+                arrival.Take(parts[part]);
+                if (arrival.IsReady()) readyAt = part;
+            }
+            EXPECT_EQ(readyAt, readyAfter) << inMemory << ": " << parts.front().substr(0, 80);
+            EXPECT_EQ(readyAt >= 0 ? Kept(arrival) : "", kept)
+                << inMemory << ": " << parts.front().substr(0, 80);
         }
-        EXPECT_EQ(readyAt, readyAfter) << parts.front().substr(0, 80);
-        EXPECT_EQ(readyAt >= 0 ? arrival.Bytes() : "", kept) << parts.front().substr(0, 80);
+        EXPECT_EQ(spool.Held(), 0u) << "given back";
     }
 }
 
-TEST(Arrival, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceTheLimit) {
+TEST_F(ArrivalTest, WritesABodyAsideBeyondItsShareOfMemoryAndRefusesOneThatCannotBeKept) {
+    const std::string head = POST + "Content-Length: 300000\r\n\r\n";
+    const std::string body(300000, 'a');
+    Arrival arrival(spool);
+    arrival.Take(head + body.substr(0, 100000));
+    arrival.Take(body.substr(100000));
+    ASSERT_TRUE(arrival.IsReady());
+    EXPECT_LT(arrival.Held(), head.size() + 2 * Arrival::BODY_BYTES_IN_MEMORY);
+    EXPECT_EQ(spool.Held(), 300000 - Arrival::BODY_BYTES_IN_MEMORY);
+    {
+        const Arrived request = arrival.Hand();
+        EXPECT_FALSE(request.IsUnkept());
+        EXPECT_EQ(request.Size(), head.size() + body.size());
+    }
+    EXPECT_EQ(spool.Held(), 0u);
+
+    // Where no file can be made, as on a full disk.
+    Spool nowhere(Folder() + "/missing/spool");
+    Arrival unkept(nowhere, 10);
+    unkept.Take(head + std::string(100, 'a'));
+    EXPECT_TRUE(unkept.IsReady());
+    const Arrived request = unkept.Hand();
+    EXPECT_TRUE(request.IsUnkept());
+    EXPECT_EQ(nowhere.Held(), 0u);
+}
+
+TEST_F(ArrivalTest, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceTheLimit) {
     const std::string head = POST + "Content-Length: 40000000\r\n\r\n";
-    Arrival sized;
+    Arrival sized(spool);
     sized.Take(head);
     sized.Take(std::string(MAX_REQUEST_BYTES, 'a'));
     sized.Take(std::string(MAX_REQUEST_BYTES - 1, 'b'));
     EXPECT_FALSE(sized.IsReady());
     sized.Take("b");
     EXPECT_TRUE(sized.IsReady());
-    EXPECT_EQ(sized.Bytes(), head + std::string(MAX_REQUEST_BYTES, 'a') + 'b');
+    EXPECT_EQ(Kept(sized), head + std::string(MAX_REQUEST_BYTES, 'a') + 'b');
 
     // 0x600001 bytes after 0xA00000 are one beyond the limit.
     const std::string chunks = CHUNKED + "A00000\r\n" + std::string(0xA00000, 'a') + "\r\n600001\r\n";
-    Arrival chunked;
+    Arrival chunked(spool);
     chunked.Take(chunks + std::string(0x600000, 'b'));
     EXPECT_FALSE(chunked.IsReady());
     chunked.Take("bb");
     EXPECT_TRUE(chunked.IsReady());
-    EXPECT_EQ(chunked.Bytes(), chunks + std::string(0x600001, 'b'));
+    EXPECT_EQ(Kept(chunked), chunks + std::string(0x600001, 'b'));
 }
 
 TEST(Arrival, AsksToContinueOnceAndOnlyForABodyYetToComeWithinTheLimit) {
@@ -105,7 +150,7 @@ TEST(Arrival, AsksToContinueOnceAndOnlyForABodyYetToComeWithinTheLimit) {
     refused.Take(tooLong);
     EXPECT_FALSE(refused.TakeContinue());
     EXPECT_TRUE(refused.IsReady());
-    EXPECT_EQ(refused.Bytes(), tooLong);
+    EXPECT_EQ(Kept(refused), tooLong);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "standins/server/http/Arrived.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace standins {
+namespace {
+
+int OpenUnnamed(const std::string& folder) {
+    const int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return file;
+    // A file system without unnamed files: a named one, unlinked at once.
+    std::string path = folder + "/arriving-XXXXXX";
+    const int named = mkostemp(path.data(), O_CLOEXEC);
+    if (named >= 0) unlink(path.c_str());
+    return named;
+}
+
+}  // namespace
+
+int Spool::Open() const {
+    const int file = OpenUnnamed(folder);
+    if (file >= 0 || errno != ENOENT) return file;
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return -1;
+    return OpenUnnamed(folder);
+}
+
+Arrived::Arrived(Arrived&& other) noexcept
+    : bytes(std::move(other.bytes)),
+      spool(std::exchange(other.spool, nullptr)),
+      file(std::exchange(other.file, -1)),
+      spooled(std::exchange(other.spooled, 0)),
+      isUnkept(other.isUnkept) {}
+
+Arrived& Arrived::operator=(Arrived&& other) noexcept {
+    if (this == &other) return *this;
+    GiveBack();
+    bytes = std::move(other.bytes);
+    spool = std::exchange(other.spool, nullptr);
+    file = std::exchange(other.file, -1);
+    spooled = std::exchange(other.spooled, 0);
+    isUnkept = other.isUnkept;
+    return *this;
+}
+
+Arrived::~Arrived() {
+    GiveBack();
+}
+
+std::size_t Arrived::ReadAt(std::uint64_t offset, char* into, std::size_t count) const {
+    if (offset < bytes.size()) return bytes.copy(into, count, offset);
+    offset -= bytes.size();
+    if (offset >= spooled) return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, spooled - offset));
+    for (;;) {
+        const ssize_t read = pread(file, into, count, static_cast<off_t>(offset));
+        if (read >= 0) return static_cast<std::size_t>(read);
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "cannot read a request back");
+    }
+}
+
+bool Arrived::WriteAside(Spool& to, std::string_view more) {
+    if (isUnkept) return false;
+    if (file < 0) {
+        file = to.Open();
+        spool = &to;
+    }
+    while (file >= 0 && !more.empty()) {
+        const ssize_t written = write(file, more.data(), more.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        spooled += written;
+        spool->held += written;
+        more.remove_prefix(written);
+    }
+    if (more.empty()) return true;
+    GiveBack();
+    isUnkept = true;
+    return false;
+}
+
+void Arrived::GiveBack() {
+    if (file >= 0) close(std::exchange(file, -1));
+    if (spool) spool->held -= std::exchange(spooled, 0);
+    spool = nullptr;
+}
+
+}  // namespace standins
