@@ -25,7 +25,8 @@ struct Hashes;
 class Server {
 public:
     struct Options {
-        /// Gets server.db, outbox/ and the number of the port.
+        /// Gets server.db, outbox/, the number of the port and, unnamed, what requests bring beyond what
+        /// memory keeps of them.
         std::string folder;
         std::string apiKey;
         /// For tests: passwords are hashed at the lowest cost, and the database does not wait for the disk.

@@ -227,13 +227,13 @@ void LoopbackPort::Accept() {
             }
             handedOver.clear();
         }
-        arriving = 0;
-        for (const Waiting& one : waiting) arriving += one.arrival.Held();
         std::size_t closed = std::erase_if(waiting, [&](const Waiting& one) {
             if (one.deadline > now) return false;
             close(one.handle);
             return true;
         });
+        arriving = 0;
+        for (const Waiting& one : waiting) arriving += one.arrival.Held();
         if (now >= surveysAt) {
             closed += Survey(waiting, now);
             surveysAt = now + surveyEvery;
@@ -318,16 +318,17 @@ std::size_t LoopbackPort::Survey(std::vector<Waiting>& waiting, Clock::time_poin
 
 bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
     // Closes at most one to make room, and only before taking any: those just taken are read before any of
-    // them is chosen. Looks once for handles come free, as the system may lack them when the process does
-    // not.
+    // them is chosen. Looks for handles come free at most once a backoff, as the system may lack them when
+    // the process does not, and the look reads every handle's name.
     bool mayMakeRoom = true;
-    bool mayGrow = true;
     for (int attempt = 0; attempt < MAX_ACCEPTS_AT_ONCE; ++attempt) {
         if (Connections(waiting) >= mostConnections) {
             if (!HasConnectionsToAccept(socket.handle)) return true;
             // The cap grows back as handles come free, whether connections or files closed or the limit rose.
-            if (const std::size_t free = std::exchange(mayGrow, false) ? FreeHandles() : 0;
-                free > HANDLES_FOR_WORKERS) {
+            const auto now = Clock::now();
+            const bool mayGrow = now >= looksForHandlesAt;
+            if (mayGrow) looksForHandlesAt = now + BACKOFF;
+            if (const std::size_t free = mayGrow ? FreeHandles() : 0; free > HANDLES_FOR_WORKERS) {
                 mostConnections = Connections(waiting) + free - HANDLES_FOR_WORKERS;
                 continue;
             }

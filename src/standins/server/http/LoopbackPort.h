@@ -155,6 +155,8 @@ private:
     /// The acceptor's own: learnt when handles run out, so as to leave some for the workers, and raised again
     /// as they come free.
     std::size_t mostConnections = SIZE_MAX;
+    /// The acceptor's own.
+    Clock::time_point looksForHandlesAt = Clock::time_point::min();
     std::thread acceptor;
 };
 
