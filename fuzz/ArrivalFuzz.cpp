@@ -15,7 +15,7 @@ standins::Spool& TheSpool() {
         std::string name = "/tmp/arrival-fuzz-XXXXXX";
         return std::string(mkdtemp(name.data()) ? name : "/tmp");
     }();
-    static standins::Spool spool(folder);
+    static standins::Spool spool(folder, UINT64_MAX);
     return spool;
 }
 

@@ -87,9 +87,26 @@ void Arrival::Take(std::string_view more) {
         const std::string body = memory.substr(headEnd, keepUpTo - headEnd);
         memory.resize(headEnd);
         kept = headEnd;
+        if (spool && !IsReady() && keepUpTo - headEnd > bodyBytesInMemory) {
+            roomNeeded = keepUpTo - headEnd - bodyBytesInMemory;
+            TryReserve();
+        }
         Keep(std::string_view(body).substr(0, isChunked && !IsReady() ? ReadChunks(body) : body.size()));
     }
     isContinueAsked = asksToContinue && !IsReady();
+}
+
+void Arrival::TryReserve() {
+    if (!IsWaitingForRoom() || !arrived.Reserve(*spool, roomNeeded)) return;
+    hasRoom = true;
+    if (!waitingForRoom.empty() && !arrived.WriteAside(waitingForRoom)) Refuse();
+    std::string().swap(waitingForRoom);
+}
+
+Arrived Arrival::Hand() {
+    // Small, as it is read no further while it waits.
+    arrived.Memory().append(waitingForRoom);
+    return std::move(arrived);
 }
 
 bool Arrival::TakeContinue() {
@@ -203,13 +220,17 @@ std::size_t Arrival::ReadChunks(std::string_view body) {
 
 void Arrival::Keep(std::string_view more) {
     std::string& memory = arrived.Memory();
-    const std::size_t inMemory = memory.size() - headEnd;
-    const std::size_t room = spool ? bodyBytesInMemory - std::min(bodyBytesInMemory, inMemory) : more.size();
-    const std::uint64_t memoryLimit =
-        spool ? std::min<std::uint64_t>(keepUpTo, headEnd + bodyBytesInMemory) : keepUpTo;
-    Append(memory, more.substr(0, room), memoryLimit);
     kept += more.size();
-    if (more.size() > room && !arrived.WriteAside(*spool, more.substr(room))) Refuse();
+    // All of it, where nothing was to go aside: a small body, or one refused.
+    if (roomNeeded == 0) return Append(memory, more, keepUpTo);
+    const std::size_t inMemory = memory.size() - headEnd;
+    const std::size_t room = bodyBytesInMemory - std::min(bodyBytesInMemory, inMemory);
+    Append(memory, more.substr(0, room), headEnd + bodyBytesInMemory);
+    if (more.size() <= room) return;
+    if (IsWaitingForRoom())
+        waitingForRoom.append(more.substr(room));
+    else if (!arrived.WriteAside(more.substr(room)))
+        Refuse();
 }
 
 }  // namespace standins

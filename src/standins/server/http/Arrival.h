@@ -32,10 +32,15 @@ public:
     bool IsReady() const { return received >= readyAt; }
     /// True once, when the head asks for word to go on before its body is sent, and the body has yet to come.
     bool TakeContinue();
+    /// Whether it waits for room in the spool for what its head says may come: it is to be read no further
+    /// until then.
+    bool IsWaitingForRoom() const { return roomNeeded > 0 && !hasRoom; }
+    /// Reserves the room that it waits for, if the spool has it now.
+    void TryReserve();
     /// What it has kept. The arrival is done with.
-    Arrived Hand() { return std::move(arrived); }
+    Arrived Hand();
     /// In memory, kept or not.
-    std::size_t Held() const { return arrived.Memory().capacity(); }
+    std::size_t Held() const { return arrived.Memory().capacity() + waitingForRoom.capacity(); }
 
 private:
     enum class Chunks { Size, Data, DataEnd, Trailer, BeyondLimit };
@@ -52,6 +57,11 @@ private:
     Spool* spool = nullptr;
     std::size_t bodyBytesInMemory = SIZE_MAX;
     Arrived arrived;
+    /// Of the spool, what the head says may come beyond the body's share of memory.
+    std::uint64_t roomNeeded = 0;
+    bool hasRoom = false;
+    /// What came beyond the body's share of memory before the room had been reserved.
+    std::string waitingForRoom;
     /// Of every byte taken, those left out too.
     std::uint64_t received = 0;
     /// In memory and in the spool.

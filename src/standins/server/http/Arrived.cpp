@@ -31,9 +31,17 @@ int Spool::Open() const {
     return OpenUnnamed(folder);
 }
 
+bool Spool::Reserve(std::uint64_t bytes) {
+    for (std::uint64_t now = reserved;;) {
+        if (now > 0 && (bytes > room || now > room - bytes)) return false;
+        if (reserved.compare_exchange_weak(now, now + bytes)) return true;
+    }
+}
+
 Arrived::Arrived(Arrived&& other) noexcept
     : bytes(std::move(other.bytes)),
       spool(std::exchange(other.spool, nullptr)),
+      reserved(std::exchange(other.reserved, 0)),
       file(std::exchange(other.file, -1)),
       spooled(std::exchange(other.spooled, 0)),
       isUnkept(other.isUnkept) {}
@@ -43,6 +51,7 @@ Arrived& Arrived::operator=(Arrived&& other) noexcept {
     GiveBack();
     bytes = std::move(other.bytes);
     spool = std::exchange(other.spool, nullptr);
+    reserved = std::exchange(other.reserved, 0);
     file = std::exchange(other.file, -1);
     spooled = std::exchange(other.spooled, 0);
     isUnkept = other.isUnkept;
@@ -66,18 +75,21 @@ std::size_t Arrived::ReadAt(std::uint64_t offset, char* into, std::size_t count)
     }
 }
 
-bool Arrived::WriteAside(Spool& to, std::string_view more) {
+bool Arrived::Reserve(Spool& to, std::uint64_t bytes) {
+    if (!to.Reserve(bytes)) return false;
+    spool = &to;
+    reserved = bytes;
+    return true;
+}
+
+bool Arrived::WriteAside(std::string_view more) {
     if (isUnkept) return false;
-    if (file < 0) {
-        file = to.Open();
-        spool = &to;
-    }
-    while (file >= 0 && !more.empty()) {
+    if (file < 0 && spool && more.size() <= reserved - spooled) file = spool->Open();
+    while (file >= 0 && !more.empty() && more.size() <= reserved - spooled) {
         const ssize_t written = write(file, more.data(), more.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) break;
         spooled += written;
-        spool->held += written;
         more.remove_prefix(written);
     }
     if (more.empty()) return true;
@@ -88,7 +100,8 @@ bool Arrived::WriteAside(Spool& to, std::string_view more) {
 
 void Arrived::GiveBack() {
     if (file >= 0) close(std::exchange(file, -1));
-    if (spool) spool->held -= std::exchange(spooled, 0);
+    spooled = 0;
+    if (spool) spool->reserved -= std::exchange(reserved, 0);
     spool = nullptr;
 }
 

@@ -7,25 +7,30 @@
 namespace standins {
 
 /// Where the bodies of requests go beyond what memory keeps of them: unnamed files in one folder, gone once
-/// closed, with a count of what they hold there, so that the port can hold it to a budget.
+/// closed. A request reserves room there for all that its head says it may bring before it brings any, so
+/// that none is left half come for want of room that others hold.
 class Spool {
 public:
     /// The folder is made, for its owner alone, when it is first needed.
-    explicit Spool(std::string folder) : folder(std::move(folder)) {}
+    Spool(std::string folder, std::uint64_t room) : folder(std::move(folder)), room(room) {}
 
     /// Gives a handle, or -1 with `errno` set.
     int Open() const;
-    std::uint64_t Held() const { return held; }
+    std::uint64_t Reserved() const { return reserved; }
 
 private:
     friend class Arrived;
 
+    /// One alone has any room it asks for.
+    bool Reserve(std::uint64_t bytes);
+
     const std::string folder;
-    std::atomic<std::uint64_t> held = 0;
+    const std::uint64_t room;
+    std::atomic<std::uint64_t> reserved = 0;
 };
 
 /// A request as it has come off its connection: its first bytes in memory, the rest written aside to the
-/// spool. The spool's room is given back when it is destroyed.
+/// spool. The room that it reserved there is given back when it is destroyed.
 class Arrived {
 public:
     Arrived() = default;
@@ -43,15 +48,18 @@ public:
     /// server has no room for now.
     bool IsUnkept() const { return isUnkept; }
 
-    /// Adds to what is written aside, and gives false, marked unkept, when it cannot: the spool is then given
-    /// back what this had written there.
-    bool WriteAside(Spool& spool, std::string_view more);
+    /// Gives false where the spool has not that much room now.
+    bool Reserve(Spool& spool, std::uint64_t bytes);
+    /// Adds to what is written aside, within the room reserved, and gives false, marked unkept, when it
+    /// cannot: the room is then given back.
+    bool WriteAside(std::string_view more);
 
 private:
     void GiveBack();
 
     std::string bytes;
     Spool* spool = nullptr;
+    std::uint64_t reserved = 0;
     int file = -1;
     std::uint64_t spooled = 0;
     bool isUnkept = false;

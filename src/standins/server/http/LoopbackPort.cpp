@@ -187,7 +187,7 @@ LoopbackPort::Handle::~Handle() {
 LoopbackPort::LoopbackPort(int port, Serve serve, std::string spoolFolder, Limits limits)
     : serve(std::move(serve)),
       limits(limits),
-      spool(std::move(spoolFolder)),
+      spool(std::move(spoolFolder), limits.spooledBytes),
       socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
       wakeUp(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       port(Listen(socket.handle, port)) {
@@ -245,7 +245,8 @@ void LoopbackPort::Accept() {
                   {.fd = isAccepting ? socket.handle : -1, .events = POLLIN}};
         // One that the budget holds back is heard of only when it breaks, and looked at in the survey.
         bool isHoldingBack = false;
-        for (const Waiting& one : waiting) {
+        for (Waiting& one : waiting) {
+            one.arrival.TryReserve();
             const bool isReadable = Readable(one) > 0;
             isHoldingBack |= !isReadable;
             polled.push_back({.fd = one.handle, .events = static_cast<short>(isReadable ? POLLIN : 0)});
@@ -385,7 +386,8 @@ std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
 }
 
 std::size_t LoopbackPort::Readable(const Waiting& connection) const {
-    if (arriving < limits.arrivingBytes && spool.Held() < limits.spooledBytes) return readBuffer.size();
+    if (connection.arrival.IsWaitingForRoom()) return 0;
+    if (arriving < limits.arrivingBytes) return readBuffer.size();
     const std::size_t held = connection.arrival.Held();
     return held < SMALL_REQUEST_BYTES ? SMALL_REQUEST_BYTES - held : 0;
 }

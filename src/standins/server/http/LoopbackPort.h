@@ -28,12 +28,13 @@ namespace standins {
 /// still sends is read and ignored until it closes, or has taken all and a moment has passed, so that closing
 /// discards nothing of the answer.
 ///
-/// What the requests still coming hold, in memory and in the spool, has a budget over all connections:
-/// beyond it, only those that hold little are read, until others have gone or been closed, and those held
-/// back meanwhile are not counted slow. A connection is closed when it is slow to begin its request or to
-/// end it, or has taken none of its answer for the stall time; when file handles run out, the one that would
-/// soonest be closed anyway makes room. cpp-httplib's own loop waits for idle connections when it stops; this
-/// one starts and stops at once.
+/// What the requests still coming hold in memory has a budget over all connections: beyond it, only those
+/// that hold little are read, until others have gone or been closed. The spool has room for a budget of what
+/// heads say may come, reserved before their bodies are read, so that those that have begun can end. Those
+/// held back by either are not counted slow meanwhile. A connection is closed when it is slow to begin its
+/// request or to end it, or has taken none of its answer for the stall time; when file handles run out, the
+/// one that would soonest be closed anyway makes room. cpp-httplib's own loop waits for idle connections when
+/// it stops; this one starts and stops at once.
 class LoopbackPort {
 public:
     using Clock = std::chrono::steady_clock;
@@ -53,9 +54,9 @@ public:
     static constexpr int STALL_SECONDS = 30;
     /// Of what the requests still coming may hold in memory, over all connections.
     static constexpr std::size_t ARRIVING_BYTES = 256 << 20;
-    /// Of what requests may have written aside, over all of them, until they are answered: room for many of
-    /// the largest at once.
-    static constexpr std::uint64_t SPOOLED_BYTES = 512 << 20;
+    /// Of what requests may write aside, over all of them, until they are answered: reserved by what each
+    /// head says may come, room for many of the largest at once.
+    static constexpr std::uint64_t SPOOLED_BYTES = 1 << 30;
     /// Of the bodies that workers read into memory at once. One alone is served whatever its size.
     static constexpr std::size_t WORKING_BYTES = 64 << 20;
     /// What a connection may hold beyond the budget: enough for a request without a body, such as health's.

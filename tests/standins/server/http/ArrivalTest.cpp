@@ -21,7 +21,7 @@ std::string Kept(Arrival& arrival) {
 
 class ArrivalTest : public testing::Test, protected support::TemporaryFolder {
 protected:
-    Spool spool{Folder() + "/spool"};
+    Spool spool{Folder() + "/spool", UINT64_MAX};
 };
 
 TEST_F(ArrivalTest, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrongWhereverItKeepsThem) {
@@ -80,7 +80,7 @@ TEST_F(ArrivalTest, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrongWherever
             EXPECT_EQ(readyAt >= 0 ? Kept(arrival) : "", kept)
                 << inMemory << ": " << parts.front().substr(0, 80);
         }
-        EXPECT_EQ(spool.Held(), 0u) << "given back";
+        EXPECT_EQ(spool.Reserved(), 0u) << "given back";
     }
 }
 
@@ -92,22 +92,46 @@ TEST_F(ArrivalTest, WritesABodyAsideBeyondItsShareOfMemoryAndRefusesOneThatCanno
     arrival.Take(body.substr(100000));
     ASSERT_TRUE(arrival.IsReady());
     EXPECT_LT(arrival.Held(), head.size() + 2 * Arrival::BODY_BYTES_IN_MEMORY);
-    EXPECT_EQ(spool.Held(), 300000 - Arrival::BODY_BYTES_IN_MEMORY);
+    EXPECT_EQ(spool.Reserved(), 300000 - Arrival::BODY_BYTES_IN_MEMORY);
     {
         const Arrived request = arrival.Hand();
         EXPECT_FALSE(request.IsUnkept());
         EXPECT_EQ(request.Size(), head.size() + body.size());
     }
-    EXPECT_EQ(spool.Held(), 0u);
+    EXPECT_EQ(spool.Reserved(), 0u);
 
     // Where no file can be made, as on a full disk.
-    Spool nowhere(Folder() + "/missing/spool");
+    Spool nowhere(Folder() + "/missing/spool", UINT64_MAX);
     Arrival unkept(nowhere, 10);
     unkept.Take(head + std::string(100, 'a'));
     EXPECT_TRUE(unkept.IsReady());
     const Arrived request = unkept.Hand();
     EXPECT_TRUE(request.IsUnkept());
-    EXPECT_EQ(nowhere.Held(), 0u);
+    EXPECT_EQ(nowhere.Reserved(), 0u);
+}
+
+TEST_F(ArrivalTest, ReservesTheRoomThatItsHeadAsksForBeforeWritingAsideAndWaitsForItWhileOthersHoldIt) {
+    const std::string head = POST + "Content-Length: 1000\r\n\r\n";
+    Spool small(Folder() + "/small", 1500);
+    Arrival first(small, 10);
+    Arrival second(small, 10);
+    first.Take(head + "abc");
+    second.Take(head + std::string(100, 'b'));
+    EXPECT_FALSE(first.IsWaitingForRoom());
+    EXPECT_TRUE(second.IsWaitingForRoom()) << "990 and 990 do not fit in 1500";
+    EXPECT_EQ(small.Reserved(), 990u);
+    second.TryReserve();
+    EXPECT_TRUE(second.IsWaitingForRoom());
+
+    first.Take(std::string(997, 'a'));
+    ASSERT_TRUE(first.IsReady());
+    EXPECT_EQ(Kept(first), head + "abc" + std::string(997, 'a'));
+    second.TryReserve();
+    ASSERT_FALSE(second.IsWaitingForRoom());
+    second.Take(std::string(900, 'b'));
+    ASSERT_TRUE(second.IsReady());
+    EXPECT_EQ(Kept(second), head + std::string(1000, 'b'));
+    EXPECT_EQ(small.Reserved(), 0u);
 }
 
 TEST_F(ArrivalTest, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceTheLimit) {
