@@ -32,12 +32,11 @@
 #include "standins/server/http/Exchange.h"
 #include "standins/server/http/LoopbackPort.h"
 
-// The sanitizers keep freed memory for a while, so that what stays resident says nothing under them.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MARUVA_KEEPS_FREED_MEMORY 1
+#define MARUVA_SANITIZED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define MARUVA_KEEPS_FREED_MEMORY 1
+#define MARUVA_SANITIZED 1
 #endif
 #endif
 
@@ -54,10 +53,15 @@ using testing::Ge;
 using testing::Lt;
 using testing::StartsWith;
 
-#ifdef MARUVA_KEEPS_FREED_MEMORY
+// The sanitizers keep freed memory for a while, so that what stays resident says nothing under them, and
+// make the server's work several times slower: the limits on how long a crowd's work may take stretch by
+// that much under them, and hold as they stand in a plain build.
+#ifdef MARUVA_SANITIZED
 constexpr bool KEEPS_FREED_MEMORY = true;
+constexpr int SLOWER = 5;
 #else
 constexpr bool KEEPS_FREED_MEMORY = false;
+constexpr int SLOWER = 1;
 #endif
 
 constexpr std::size_t MiB = 1 << 20;
@@ -70,9 +74,9 @@ constexpr std::size_t BUNDLE_BYTES = 27'000'007;
 constexpr const char* BUNDLE_PATH = "/content/maruva_a_1";
 /// What a client that never reads leaves room for.
 constexpr int SMALL_BUFFER = 4 << 10;
-constexpr timeval PATIENCE{.tv_sec = 8, .tv_usec = 0};
+constexpr timeval PATIENCE{.tv_sec = 8 * SLOWER, .tv_usec = 0};
 /// Of health, long enough past its limit to tell by how much it missed.
-constexpr timeval HEALTH_PATIENCE{.tv_sec = 5, .tv_usec = 0};
+constexpr timeval HEALTH_PATIENCE{.tv_sec = 5 * SLOWER, .tv_usec = 0};
 
 long long Milliseconds(Clock::duration duration) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
@@ -309,7 +313,7 @@ private:
 
 TEST_F(LoadTest, SixtyFourWholeBodiesOfTheLimitAtOnceAreAllAnsweredWhileHealthIsAndHoldUnderAGibibyte) {
     constexpr int CLIENTS = 64;
-    constexpr auto ALLOWED = 20s;
+    constexpr auto ALLOWED = 20s * SLOWER;
     const std::string head =
         "POST /registration HTTP/1.1\r\nHost: 127.0.0.1\r\nBRELIN-API-KEY: the-key\r\n"
         "Content-Type: application/json\r\nContent-Length: " +
@@ -334,7 +338,7 @@ TEST_F(LoadTest, SixtyFourWholeBodiesOfTheLimitAtOnceAreAllAnsweredWhileHealthIs
         talks, [](const Talk& talk) { return talk.answeredAt && talk.heard.starts_with("HTTP/1.1 "); });
     EXPECT_EQ(answered, CLIENTS) << "answered with a status line within " << ALLOWED / 1s << " s";
     EXPECT_EQ(health.line, OK);
-    EXPECT_LT(health.waited, 2s) << "health waited " << Milliseconds(health.waited) << " ms";
+    EXPECT_LT(health.waited, 2s * SLOWER) << "health waited " << Milliseconds(health.waited) << " ms";
     EXPECT_LT(cost.addedBytes, GiB) << "held " << cost.addedBytes / MiB << " MiB more at the peak, for "
                                     << CLIENTS * MAX_REQUEST_BYTES / MiB << " MiB sent";
 }
@@ -368,7 +372,7 @@ TEST_F(LoadTest,
     const Cost cost = CostOf(ALL_HANDLES, [&] {
         const auto first = Clock::now();
         // Bounds a server that never answers.
-        const auto until = first + 90s;
+        const auto until = first + 90s * SLOWER;
         for (int upload = 0; upload < UPLOADS; ++upload) talks[upload].startAt = first + upload * APART;
         Converse(talks, until, [&] { return std::ranges::all_of(talks, &Talk::IsSent); });
         health = AskHealth();
@@ -392,7 +396,7 @@ TEST_F(LoadTest,
     for (const auto& [line, count] : answers) tally << count << " x '" << line << "' ";
     EXPECT_EQ(stored.size(), std::size_t{UPLOADS}) << "with distinct ids; answers: " << tally.str();
     EXPECT_EQ(health.line, OK);
-    EXPECT_LT(health.waited, 2s) << "health waited " << Milliseconds(health.waited) << " ms";
+    EXPECT_LT(health.waited, 2s * SLOWER) << "health waited " << Milliseconds(health.waited) << " ms";
     EXPECT_LT(cost.addedBytes, GiB) << "held " << cost.addedBytes / MiB << " MiB more at the peak, for "
                                     << UPLOADS * MAX_REQUEST_BYTES / MiB << " MiB sent";
 
@@ -427,7 +431,7 @@ TEST_F(LoadTest, BesideFortyStalledUploadsWholeOnesAreAnsweredInTime) {
         std::size_t size;
         Clock::duration allowed;
     };
-    const Case cases[] = {{8 << 10, 2s}, {MAX_REQUEST_BYTES, 3s}};
+    const Case cases[] = {{8 << 10, 2s * SLOWER}, {MAX_REQUEST_BYTES, 3s * SLOWER}};
     for (const auto& [size, allowed] : cases) {
         SCOPED_TRACE(std::to_string(size) + " bytes");
         std::string padded = TRACKER_SESSION.dump();
@@ -488,7 +492,7 @@ TEST_F(LoadTest, NeverReadDownloadsOfTheBundleHoldUpNoHealthCheckThoughHandlesRu
             health = AskHealth(asking);
         }
         EXPECT_EQ(health.line, OK);
-        EXPECT_LT(health.waited, 2s) << "health waited " << Milliseconds(health.waited) << " ms";
+        EXPECT_LT(health.waited, 2s * SLOWER) << "health waited " << Milliseconds(health.waited) << " ms";
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <linux/sockios.h>
 #include <linux/tcp.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -449,12 +448,6 @@ void LoopbackPort::Work() {
         one.request = {};
         lock.lock();
         working -= cost;
-        // What the bodies took is given back to the system, as the allocator would keep it for ever.
-        if (cost > 0 && working == 0) {
-            lock.unlock();
-            malloc_trim(0);
-            lock.lock();
-        }
         std::erase(served, one.connection);
         if (isStopping)
             close(one.connection);
