@@ -16,7 +16,8 @@ public:
 };
 
 /// A file open for reading, a part at a time, as an archive's reader wants it. Failures throw `FileError`.
-/// One thread at a time.
+/// Its reads do not move a place of its own, so that threads may read it at once, as the stand-in server's
+/// answers do.
 class ReadableFile {
 public:
     virtual ~ReadableFile() = default;

@@ -496,6 +496,56 @@ TEST_F(LoadTest, NeverReadDownloadsOfTheBundleHoldUpNoHealthCheckThoughHandlesRu
     }
 }
 
+TEST_F(LoadTest, WhenHandlesRunShortTheIdlestAnswersMakeRoomAndOneNearlyTakenComesWhole) {
+    constexpr int IDLE = 200;
+    constexpr int LATE = 60;
+    constexpr int HANDLES = 256;
+    // More than the reader's buffer holds, but less than that and what the server may queue unsent: its
+    // answer has been written whole, but not yet taken.
+    constexpr std::size_t PAUSED_BEFORE_END = 150'000;
+    const std::string& bytes = OfferBundle();
+    ASSERT_EQ(Get(HEALTH).status, 200);
+    FailToOpenAFile();
+    const std::string ask = "GET " + std::string(BUNDLE_PATH) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<Handle> idle;
+    for (int client = 0; client < IDLE + LATE; ++client) idle.push_back(Open(PATIENCE, SMALL_BUFFER));
+    const Handle reader = Open(PATIENCE, 64 << 10);
+
+    std::string heard;
+    {
+        const HandleLimit limit(HANDLES);
+        for (int client = 0; client < IDLE; ++client) {
+            Dial(idle[client]);
+            send(idle[client], ask.data(), ask.size(), MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(1s);
+        Dial(reader);
+        send(reader, ask.data(), ask.size(), MSG_NOSIGNAL);
+        std::array<char, 64 << 10> part{};
+        const auto readUpTo = [&](std::size_t size) {
+            while (heard.size() < size) {
+                const ssize_t count =
+                    recv(reader, part.data(), std::min(part.size(), size - heard.size()), 0);
+                if (count <= 0) return;
+                heard.append(part.data(), count);
+            }
+        };
+        readUpTo(bytes.size() - PAUSED_BEFORE_END);
+        std::this_thread::sleep_for(1500ms);
+        // Each needs room, which the idlest answers make.
+        for (int client = IDLE; client < IDLE + LATE; ++client) {
+            Dial(idle[client]);
+            send(idle[client], ask.data(), ask.size(), MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(500ms);
+        readUpTo(SIZE_MAX);
+    }
+    const std::size_t bodyAt = heard.find("\r\n\r\n");
+    ASSERT_NE(bodyAt, std::string::npos);
+    EXPECT_EQ(heard.size() - bodyAt - 4, bytes.size()) << "of the answer nearly taken";
+    EXPECT_TRUE(heard.ends_with(bytes));
+}
+
 TEST_F(LoadTest, AConnectionIsClosedWhenItsClientIsSilentOrTakesNothingForTheTimeAllowedButASlowReaderIsNot) {
     constexpr auto STALL = 2s;
     options.limits.stall = STALL;

@@ -168,10 +168,11 @@ struct LoopbackPort::Sending {
             return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
         }
     }
-    /// When it would be closed if nothing changed: once all is taken and the moment has passed, or once its
-    /// client has taken nothing for the stall time.
+    /// When it would be closed if nothing changed: once its client has taken nothing for the stall time, or
+    /// once it has taken all and the moment has passed.
     Clock::time_point ClosesAt(std::chrono::seconds stall) const {
-        return rest ? tookAt + stall : std::min(writtenAt + LINGER, tookAt + stall);
+        if (rest || Queued(handle) > 0) return tookAt + stall;
+        return std::min(writtenAt + LINGER, tookAt + stall);
     }
 };
 
