@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         data[0] % 2 == 1 ? standins::Arrival() : standins::Arrival(TheSpool(), data[0]);
     while (!text.empty() && !arrival.IsReady()) {
         arrival.Take(text.substr(0, piece));
+        arrival.TryReserve();
         text.remove_prefix(std::min(piece, text.size()));
         arrival.TakeContinue();
     }

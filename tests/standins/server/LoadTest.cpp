@@ -409,42 +409,54 @@ TEST_F(LoadTest,
     }
 }
 
-TEST_F(LoadTest, BesideFortyStalledUploadsWholeOnesAreAnsweredInTime) {
-    constexpr int STALLED = 40;
-    constexpr std::size_t LENGTH = 8 << 20;
-    const std::string token = Join(EMAIL);
-    // A byte short of whole.
-    const std::string stall =
-        "POST /" + std::string(TRACKER) +
-        " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(LENGTH) +
-        "\r\n\r\n" + std::string(LENGTH - 1, ' ');
-    std::vector<Handle> stalled;
-    std::vector<int> sockets;
-    for (int client = 0; client < STALLED; ++client) {
-        stalled.push_back(Open());
-        Dial(stalled.back());
-        sockets.push_back(stalled.back());
-    }
-    Push(sockets, stall);
-
-    struct Case {
-        std::size_t size;
-        Clock::duration allowed;
+TEST_F(LoadTest, BesideStalledUploadsWholeOnesAreAnsweredInTime) {
+    struct Crowd {
+        int count;
+        std::size_t length;
+        /// Of the body, what each sends before it stalls.
+        std::size_t sent;
     };
-    const Case cases[] = {{8 << 10, 2s * SLOWER}, {MAX_REQUEST_BYTES, 3s * SLOWER}};
-    for (const auto& [size, allowed] : cases) {
-        SCOPED_TRACE(std::to_string(size) + " bytes");
-        std::string padded = TRACKER_SESSION.dump();
-        padded.resize(size, ' ');
-        const std::string head = UploadHead(TRACKER, size, token);
-        std::vector<Talk> whole(1);
-        whole[0].parts = {head, padded};
-        const auto start = Clock::now();
-        Converse(whole, start + allowed + 1s, [&] { return whole[0].answeredAt.has_value(); });
-        const auto waited = whole[0].answeredAt.value_or(Clock::now()) - start;
-        EXPECT_EQ(whole[0].FirstLine(), STATUS_OK);
-        EXPECT_LT(waited, allowed) << (whole[0].answeredAt ? "answered after " : "no answer in ")
-                                   << Milliseconds(waited) << " ms";
+    const Crowd crowds[] = {
+        {40, 8 << 20, (8 << 20) - 1},
+        // More than the spool has room for, were each to send what it announces.
+        {70, MAX_REQUEST_BYTES, 100 << 10},
+    };
+    const std::string token = Join(EMAIL);
+    for (const auto& [count, length, sent] : crowds) {
+        SCOPED_TRACE(std::to_string(count) + " stalled after " + std::to_string(sent) + " bytes");
+        Restart();
+        const std::string stall =
+            "POST /" + std::string(TRACKER) +
+            " HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(length) +
+            "\r\n\r\n" + std::string(sent, ' ');
+        std::vector<Handle> stalled;
+        std::vector<int> sockets;
+        for (int client = 0; client < count; ++client) {
+            stalled.push_back(Open());
+            Dial(stalled.back());
+            sockets.push_back(stalled.back());
+        }
+        Push(sockets, stall);
+
+        struct Case {
+            std::size_t size;
+            Clock::duration allowed;
+        };
+        const Case cases[] = {{8 << 10, 2s * SLOWER}, {MAX_REQUEST_BYTES, 3s * SLOWER}};
+        for (const auto& [size, allowed] : cases) {
+            SCOPED_TRACE(std::to_string(size) + " bytes");
+            std::string padded = TRACKER_SESSION.dump();
+            padded.resize(size, ' ');
+            const std::string head = UploadHead(TRACKER, size, token);
+            std::vector<Talk> whole(1);
+            whole[0].parts = {head, padded};
+            const auto start = Clock::now();
+            Converse(whole, start + allowed + 1s, [&] { return whole[0].answeredAt.has_value(); });
+            const auto waited = whole[0].answeredAt.value_or(Clock::now()) - start;
+            EXPECT_EQ(whole[0].FirstLine(), STATUS_OK);
+            EXPECT_LT(waited, allowed) << (whole[0].answeredAt ? "answered after " : "no answer in ")
+                                       << Milliseconds(waited) << " ms";
+        }
     }
 }
 
@@ -544,6 +556,35 @@ TEST_F(LoadTest, WhenHandlesRunShortTheIdlestAnswersMakeRoomAndOneNearlyTakenCom
     ASSERT_NE(bodyAt, std::string::npos);
     EXPECT_EQ(heard.size() - bodyAt - 4, bytes.size()) << "of the answer nearly taken";
     EXPECT_TRUE(heard.ends_with(bytes));
+}
+
+TEST_F(LoadTest, UploadsThatComeTogetherWhileHandlesRunShortWaitForThemAndAreAllTaken) {
+    constexpr int UPLOADS = 200;
+    // Fewer than the uploads: each has its connection, and would have a file for what is written aside.
+    constexpr int HANDLES = 128;
+    constexpr std::size_t LENGTH = 1 << 20;
+    const std::string token = Join(EMAIL);
+    files.CreateFolder(Folder() + "/content");
+    FailToOpenAFile();
+    std::string padded = TRACKER_SESSION.dump();
+    padded.resize(LENGTH, ' ');
+    const std::string head = UploadHead(TRACKER, LENGTH, token);
+    std::vector<Talk> talks(UPLOADS);
+    for (Talk& talk : talks) {
+        talk.parts = {head, padded};
+        talk.socket = Open();
+        Dial(talk.socket);
+    }
+    {
+        const HandleLimit limit(HANDLES);
+        Converse(talks, Clock::now() + 20s * SLOWER,
+                 [&] { return std::ranges::all_of(talks, &Talk::IsOver); });
+    }
+    std::map<std::string, int> answers;
+    for (const Talk& talk : talks) ++answers[talk.FirstLine()];
+    std::ostringstream tally;
+    for (const auto& [line, count] : answers) tally << count << " x '" << line << "' ";
+    EXPECT_EQ(answers[STATUS_OK], UPLOADS) << tally.str();
 }
 
 TEST_F(LoadTest, AConnectionIsClosedWhenItsClientIsSilentOrTakesNothingForTheTimeAllowedButASlowReaderIsNot) {

@@ -87,10 +87,8 @@ void Arrival::Take(std::string_view more) {
         const std::string body = memory.substr(headEnd, keepUpTo - headEnd);
         memory.resize(headEnd);
         kept = headEnd;
-        if (spool && !IsReady() && keepUpTo - headEnd > bodyBytesInMemory) {
+        if (spool && !IsReady() && keepUpTo - headEnd > bodyBytesInMemory)
             roomNeeded = keepUpTo - headEnd - bodyBytesInMemory;
-            TryReserve();
-        }
         Keep(std::string_view(body).substr(0, isChunked && !IsReady() ? ReadChunks(body) : body.size()));
     }
     isContinueAsked = asksToContinue && !IsReady();
@@ -100,6 +98,14 @@ void Arrival::TryReserve() {
     if (!IsWaitingForRoom() || !arrived.Reserve(*spool, roomNeeded)) return;
     hasRoom = true;
     if (!waitingForRoom.empty() && !arrived.WriteAside(waitingForRoom)) Refuse();
+    std::string().swap(waitingForRoom);
+}
+
+void Arrival::KeepInMemory() {
+    if (!IsWaitingForRoom()) return;
+    hasRoom = true;
+    bodyBytesInMemory = SIZE_MAX;
+    arrived.Memory().append(waitingForRoom);
     std::string().swap(waitingForRoom);
 }
 
@@ -225,7 +231,8 @@ void Arrival::Keep(std::string_view more) {
     if (roomNeeded == 0) return Append(memory, more, keepUpTo);
     const std::size_t inMemory = memory.size() - headEnd;
     const std::size_t room = bodyBytesInMemory - std::min(bodyBytesInMemory, inMemory);
-    Append(memory, more.substr(0, room), headEnd + bodyBytesInMemory);
+    Append(memory, more.substr(0, room),
+           std::min<std::uint64_t>(keepUpTo, headEnd + std::min<std::uint64_t>(bodyBytesInMemory, keepUpTo)));
     if (more.size() <= room) return;
     if (IsWaitingForRoom())
         waitingForRoom.append(more.substr(room));

@@ -32,11 +32,18 @@ public:
     bool IsReady() const { return received >= readyAt; }
     /// True once, when the head asks for word to go on before its body is sent, and the body has yet to come.
     bool TakeContinue();
-    /// Whether it waits for room in the spool for what its head says may come: it is to be read no further
-    /// until then.
+    /// Whether it waits for room in the spool for what its head says may come, and for a file there: it is to
+    /// be read no further until then.
     bool IsWaitingForRoom() const { return roomNeeded > 0 && !hasRoom; }
-    /// Reserves the room that it waits for, if the spool has it now.
+    /// Reserves the room that it waits for, and opens its file, if the spool has room now and the process a
+    /// handle.
     void TryReserve();
+    /// Whether it has the room that it waited for, and has yet to come whole.
+    bool HoldsRoom() const { return roomNeeded > 0 && hasRoom && !IsReady(); }
+    /// What is still to come before it is ready.
+    std::uint64_t ToCome() const { return readyAt > received ? readyAt - received : 0; }
+    /// Keeps all that is to come in memory, as if it had its room.
+    void KeepInMemory();
     /// What it has kept. The arrival is done with.
     Arrived Hand();
     /// In memory, kept or not.

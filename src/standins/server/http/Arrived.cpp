@@ -24,11 +24,18 @@ int OpenUnnamed(const std::string& folder) {
 
 }  // namespace
 
-int Spool::Open() const {
-    const int file = OpenUnnamed(folder);
-    if (file >= 0 || errno != ENOENT) return file;
-    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return -1;
-    return OpenUnnamed(folder);
+int Spool::Open() {
+    int file = OpenUnnamed(folder);
+    if (file < 0 && errno == ENOENT && (mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST))
+        file = OpenUnnamed(folder);
+    if (file >= 0) ++openFiles;
+    if (file < 0 && (errno == EMFILE || errno == ENFILE)) lacksHandles = true;
+    return file;
+}
+
+void Spool::Close(int file) {
+    close(file);
+    --openFiles;
 }
 
 bool Spool::Reserve(std::uint64_t bytes) {
@@ -79,12 +86,16 @@ bool Arrived::Reserve(Spool& to, std::uint64_t bytes) {
     if (!to.Reserve(bytes)) return false;
     spool = &to;
     reserved = bytes;
-    return true;
+    file = to.Open();
+    if (file >= 0) return true;
+    const bool lacksHandles = errno == EMFILE || errno == ENFILE;
+    GiveBack();
+    isUnkept = !lacksHandles;
+    return !lacksHandles;
 }
 
 bool Arrived::WriteAside(std::string_view more) {
     if (isUnkept) return false;
-    if (file < 0 && spool && more.size() <= reserved - spooled) file = spool->Open();
     while (file >= 0 && !more.empty() && more.size() <= reserved - spooled) {
         const ssize_t written = write(file, more.data(), more.size());
         if (written < 0 && errno == EINTR) continue;
@@ -99,7 +110,7 @@ bool Arrived::WriteAside(std::string_view more) {
 }
 
 void Arrived::GiveBack() {
-    if (file >= 0) close(std::exchange(file, -1));
+    if (file >= 0) spool->Close(std::exchange(file, -1));
     spooled = 0;
     if (spool) spool->reserved -= std::exchange(reserved, 0);
     spool = nullptr;

@@ -14,19 +14,26 @@ public:
     /// The folder is made, for its owner alone, when it is first needed.
     Spool(std::string folder, std::uint64_t room) : folder(std::move(folder)), room(room) {}
 
-    /// Gives a handle, or -1 with `errno` set.
-    int Open() const;
     std::uint64_t Reserved() const { return reserved; }
+    /// Those that requests hold open, each a handle beside their connection's.
+    int OpenFiles() const { return openFiles; }
+    /// Whether a file could not be opened for want of handles since the last call.
+    bool TakeLackOfHandles() { return lacksHandles.exchange(false); }
 
 private:
     friend class Arrived;
 
     /// One alone has any room it asks for.
     bool Reserve(std::uint64_t bytes);
+    /// Gives a handle, or -1 with `errno` set.
+    int Open();
+    void Close(int file);
 
     const std::string folder;
     const std::uint64_t room;
     std::atomic<std::uint64_t> reserved = 0;
+    std::atomic<int> openFiles = 0;
+    std::atomic<bool> lacksHandles = false;
 };
 
 /// A request as it has come off its connection: its first bytes in memory, the rest written aside to the
@@ -48,7 +55,9 @@ public:
     /// server has no room for now.
     bool IsUnkept() const { return isUnkept; }
 
-    /// Gives false where the spool has not that much room now.
+    /// Reserves the room and opens a file in it. Gives false where the spool has not that much room now, or
+    /// the process no handle for the file: then it may be asked again. Marks it unkept where the file cannot
+    /// be made at all.
     bool Reserve(Spool& spool, std::uint64_t bytes);
     /// Adds to what is written aside, within the room reserved, and gives false, marked unkept, when it
     /// cannot: the room is then given back.

@@ -33,6 +33,13 @@ constexpr auto REQUEST = std::chrono::seconds(LoopbackPort::REQUEST_SECONDS);
 /// How long a connection whose answer has gone whole, and been taken whole, is read for what its client still
 /// sends before it is closed.
 constexpr auto LINGER = std::chrono::seconds(1);
+/// How long a connection's client must have sent nothing, or taken nothing, before the connection may be
+/// closed to make room: one whose client is busy with it would not soon be closed anyway. What a client has
+/// taken is seen as it happens.
+constexpr auto QUIET = std::chrono::seconds(1);
+constexpr auto QUIET_ANSWER = std::chrono::milliseconds(100);
+/// How long a request that holds room in the spool may send nothing while others wait for room.
+constexpr auto HOLDING = std::chrono::seconds(1);
 /// Of the stall time, between looks at what clients have taken of their answers.
 constexpr int SURVEYS_PER_STALL = 30;
 /// Left for what workers open, such as the database's journal and the store's files, when handles run out.
@@ -144,6 +151,15 @@ struct LoopbackPort::Waiting {
     /// For the first byte, then for the whole request.
     Clock::time_point deadline;
     Arrival arrival;
+    /// When its client last sent some of its request.
+    Clock::time_point heardAt = Clock::time_point::min();
+    /// Its body, for want of a handle to write it aside, is kept in memory beyond the budget.
+    bool isKeptInMemory = false;
+
+    /// Whether it may be closed to make room: not while its client sends, nor while the port holds it back.
+    bool IsQuiet(Clock::time_point now) const {
+        return !arrival.IsWaitingForRoom() && now >= heardAt + QUIET;
+    }
 };
 
 struct LoopbackPort::Sending {
@@ -167,6 +183,10 @@ struct LoopbackPort::Sending {
             if (count > 0) continue;
             return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
         }
+    }
+    /// Whether it may be closed to make room: not while its client takes some of it.
+    bool IsQuiet(Clock::time_point now) const {
+        return now >= tookAt + QUIET_ANSWER && Taken(handle) == taken;
     }
     /// When it would be closed if nothing changed: once its client has taken nothing for the stall time, or
     /// once it has taken all and the moment has passed.
@@ -232,21 +252,34 @@ void LoopbackPort::Accept() {
             close(one.handle);
             return true;
         });
+        // While others wait for room, one that holds room that its client does not fill is too slow.
+        const bool isRoomWanted =
+            std::ranges::any_of(waiting, [](const Waiting& one) { return one.arrival.IsWaitingForRoom(); });
+        auto holdsUntil = Clock::time_point::max();
+        closed += std::erase_if(waiting, [&](const Waiting& one) {
+            if (!isRoomWanted || !one.arrival.HoldsRoom()) return false;
+            if (now < one.heardAt + HOLDING) {
+                holdsUntil = std::min(holdsUntil, one.heardAt + HOLDING);
+                return false;
+            }
+            close(one.handle);
+            return true;
+        });
         arriving = 0;
         for (const Waiting& one : waiting) arriving += one.arrival.Held();
         if (now >= surveysAt) {
             closed += Survey(waiting, now);
             surveysAt = now + surveyEvery;
         }
+        GiveRoom(waiting);
         if (closed > 0) acceptsFrom = now;
         const bool isAccepting = acceptsFrom <= now;
-        auto wakesAt = isAccepting ? Clock::time_point::max() : acceptsFrom;
+        auto wakesAt = std::min(holdsUntil, isAccepting ? Clock::time_point::max() : acceptsFrom);
         polled = {{.fd = wakeUp.handle, .events = POLLIN},
                   {.fd = isAccepting ? socket.handle : -1, .events = POLLIN}};
         // One that the budget holds back is heard of only when it breaks, and looked at in the survey.
         bool isHoldingBack = false;
-        for (Waiting& one : waiting) {
-            one.arrival.TryReserve();
+        for (const Waiting& one : waiting) {
             const bool isReadable = Readable(one) > 0;
             isHoldingBack |= !isReadable;
             polled.push_back({.fd = one.handle, .events = static_cast<short>(isReadable ? POLLIN : 0)});
@@ -295,10 +328,48 @@ void LoopbackPort::Accept() {
     for (const Sending& one : sending) close(one.handle);
 }
 
+std::optional<std::size_t> LoopbackPort::LookForHandles() {
+    const auto now = Clock::now();
+    if (now < looksForHandlesAt) return std::nullopt;
+    looksForHandlesAt = now + BACKOFF;
+    handlesLeft = FreeHandles();
+    return handlesLeft;
+}
+
+void LoopbackPort::GiveRoom(std::vector<Waiting>& waiting) {
+    if (std::ranges::none_of(waiting, [](const Waiting& one) { return one.arrival.IsWaitingForRoom(); }))
+        return;
+    // Each that gets its room opens a file, while some handles are left for the workers.
+    LookForHandles();
+    bool lacksHandles = false;
+    // Those whose clients have the rest of their bodies ready to send come first, so that clients that hold
+    // back what they announced make none of them wait for long.
+    for (const bool isEager : {true, false}) {
+        for (Waiting& one : waiting) {
+            if (!one.arrival.IsWaitingForRoom() || IsEager(one) != isEager) continue;
+            lacksHandles |= handlesLeft <= HANDLES_FOR_WORKERS;
+            if (lacksHandles) break;
+            one.arrival.TryReserve();
+            if (!one.arrival.IsWaitingForRoom()) --handlesLeft;
+        }
+    }
+    if (spool.TakeLackOfHandles()) {
+        CapConnections(waiting);
+        lacksHandles = true;
+    }
+    // Bodies that wait for handles that their own connections hold would wait for ever: one at a time keeps
+    // all of its body in memory instead, and ends.
+    if (!lacksHandles || std::ranges::any_of(waiting, &Waiting::isKeptInMemory)) return;
+    const auto first =
+        std::ranges::find_if(waiting, [](const Waiting& one) { return one.arrival.IsWaitingForRoom(); });
+    if (first == waiting.end()) return;
+    first->arrival.KeepInMemory();
+    first->isKeptInMemory = true;
+}
+
 std::size_t LoopbackPort::Survey(std::vector<Waiting>& waiting, Clock::time_point now) {
     for (Waiting& one : waiting)
-        if (Readable(one) == 0 && Unread(one.handle) > 0)
-            one.deadline = std::max(one.deadline, now + REQUEST);
+        if (Readable(one) == 0 && IsEager(one)) one.deadline = std::max(one.deadline, now + REQUEST);
     return std::erase_if(sending, [&](Sending& one) {
         if (const std::uint64_t taken = Taken(one.handle); taken != one.taken) {
             one.taken = taken;
@@ -319,18 +390,14 @@ std::size_t LoopbackPort::Survey(std::vector<Waiting>& waiting, Clock::time_poin
 
 bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
     // Closes at most one to make room, and only before taking any: those just taken are read before any of
-    // them is chosen. Looks for handles come free at most once a backoff, as the system may lack them when
-    // the process does not, and the look reads every handle's name.
+    // them is chosen. Looks for handles come free, as the system may lack them when the process does not.
     bool mayMakeRoom = true;
     for (int attempt = 0; attempt < MAX_ACCEPTS_AT_ONCE; ++attempt) {
         if (Connections(waiting) >= mostConnections) {
             if (!HasConnectionsToAccept(socket.handle)) return true;
             // The cap grows back as handles come free, whether connections or files closed or the limit rose.
-            const auto now = Clock::now();
-            const bool mayGrow = now >= looksForHandlesAt;
-            if (mayGrow) looksForHandlesAt = now + BACKOFF;
-            if (const std::size_t free = mayGrow ? FreeHandles() : 0; free > HANDLES_FOR_WORKERS) {
-                mostConnections = Connections(waiting) + free - HANDLES_FOR_WORKERS;
+            if (const auto free = LookForHandles(); free && *free > HANDLES_FOR_WORKERS) {
+                mostConnections = Connections(waiting) + *free - HANDLES_FOR_WORKERS;
                 continue;
             }
             if (!mayMakeRoom) return true;
@@ -355,21 +422,24 @@ bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
             // With no handle left, accepting fails even when there is nobody to accept.
             return true;
         } else {
-            const std::size_t connections = Connections(waiting);
-            mostConnections = connections > HANDLES_FOR_WORKERS ? connections - HANDLES_FOR_WORKERS : 1;
+            CapConnections(waiting);
         }
     }
     return true;
 }
 
 bool LoopbackPort::MakeRoom(std::vector<Waiting>& waiting) {
-    const auto nearest = std::ranges::min_element(waiting, {}, &Waiting::deadline);
-    const auto idlest =
-        std::ranges::min_element(sending, {}, [&](const Sending& one) { return one.ClosesAt(limits.stall); });
-    const auto waitingCloses = nearest == waiting.end() ? Clock::time_point::max() : nearest->deadline;
+    const auto now = Clock::now();
+    const auto never = Clock::time_point::max();
+    const auto nearest = std::ranges::min_element(
+        waiting, {}, [&](const Waiting& one) { return one.IsQuiet(now) ? one.deadline : never; });
+    const auto idlest = std::ranges::min_element(sending, {}, [&](const Sending& one) {
+        return one.IsQuiet(now) ? one.ClosesAt(limits.stall) : never;
+    });
+    const auto waitingCloses = nearest == waiting.end() || !nearest->IsQuiet(now) ? never : nearest->deadline;
     const auto sendingCloses =
-        idlest == sending.end() ? Clock::time_point::max() : idlest->ClosesAt(limits.stall);
-    if (waitingCloses == Clock::time_point::max() && sendingCloses == Clock::time_point::max()) return false;
+        idlest == sending.end() || !idlest->IsQuiet(now) ? never : idlest->ClosesAt(limits.stall);
+    if (waitingCloses == never && sendingCloses == never) return false;
     if (waitingCloses <= sendingCloses) {
         close(nearest->handle);
         waiting.erase(nearest);
@@ -380,12 +450,24 @@ bool LoopbackPort::MakeRoom(std::vector<Waiting>& waiting) {
     return true;
 }
 
+void LoopbackPort::CapConnections(const std::vector<Waiting>& waiting) {
+    const std::size_t connections = Connections(waiting);
+    mostConnections = connections > HANDLES_FOR_WORKERS ? connections - HANDLES_FOR_WORKERS : 1;
+}
+
 std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
     const std::scoped_lock lock(mutex);
-    return waiting.size() + sending.size() + ready.size() + served.size() + handedOver.size();
+    return waiting.size() + sending.size() + ready.size() + served.size() + handedOver.size() +
+           spool.OpenFiles();
+}
+
+bool LoopbackPort::IsEager(const Waiting& connection) const {
+    const auto unread = static_cast<std::uint64_t>(Unread(connection.handle));
+    return unread > 0 && unread >= std::min<std::uint64_t>(readBuffer.size(), connection.arrival.ToCome());
 }
 
 std::size_t LoopbackPort::Readable(const Waiting& connection) const {
+    if (connection.isKeptInMemory) return readBuffer.size();
     if (connection.arrival.IsWaitingForRoom()) return 0;
     if (arriving < limits.arrivingBytes) return readBuffer.size();
     const std::size_t held = connection.arrival.Held();
@@ -402,7 +484,8 @@ bool LoopbackPort::Advance(Waiting& connection) {
         return true;
     }
     Arrival& arrival = connection.arrival;
-    if (!arrival.HasBegun()) connection.deadline = Clock::now() + REQUEST;
+    connection.heardAt = Clock::now();
+    if (!arrival.HasBegun()) connection.deadline = connection.heardAt + REQUEST;
     const std::size_t held = arrival.Held();
     arrival.Take({readBuffer.data(), static_cast<std::size_t>(count)});
     arriving += arrival.Held() - held;

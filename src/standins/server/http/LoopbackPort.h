@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -107,16 +108,25 @@ private:
     bool AcceptAll(std::vector<Waiting>& waiting);
     /// Closes the connection that would soonest be closed anyway. Gives false when there is none.
     bool MakeRoom(std::vector<Waiting>& waiting);
+    /// Whether its client has sent what is left of its request, or more than the port reads at once, and the
+    /// port has yet to read it.
+    bool IsEager(const Waiting& connection) const;
     /// Of what has come on the connection, what the budget lets it take now.
     std::size_t Readable(const Waiting& connection) const;
     /// Reads what has come, as far as the budget lets it. Gives whether the connection waits no more: its
     /// request has gone to a worker, or it has been closed.
     bool Advance(Waiting& connection);
+    /// Counts the handles that are free, at most once a backoff, as the count reads every handle's name.
+    std::optional<std::size_t> LookForHandles();
+    /// Gives room in the spool, and a file there, to the bodies that wait for it as far as they go.
+    void GiveRoom(std::vector<Waiting>& waiting);
     /// Looks at what clients have taken of their answers, closes those that have taken none for too long
     /// or have taken all, and spares those that the budget holds back. Gives how many it closed.
     std::size_t Survey(std::vector<Waiting>& waiting, Clock::time_point now);
-    /// Of the port's, waiting, being served or being answered.
+    /// Of the port's, waiting, being served or being answered, and the files of those written aside.
     std::size_t Connections(const std::vector<Waiting>& waiting);
+    /// Learns that handles have run out, leaving some for the workers.
+    void CapConnections(const std::vector<Waiting>& waiting);
     void Hand(int connection, Arrived request);
     /// The first request that a worker may take now.
     std::deque<Received>::iterator NextToServe();
@@ -156,8 +166,10 @@ private:
     /// The acceptor's own: learnt when handles run out, so as to leave some for the workers, and raised again
     /// as they come free.
     std::size_t mostConnections = SIZE_MAX;
-    /// The acceptor's own.
+    /// The acceptor's own: when it may next count the handles that are free, and of those, what it has not
+    /// taken since for files.
     Clock::time_point looksForHandlesAt = Clock::time_point::min();
+    std::size_t handlesLeft = 0;
     std::thread acceptor;
 };
 

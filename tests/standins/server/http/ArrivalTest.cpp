@@ -74,6 +74,7 @@ TEST_F(ArrivalTest, IsReadyOnceItsHeadAndBodyHaveComeOrItsFramingIsWrongWherever
             int readyAt = -1;
             for (int part = 0; part < static_cast<int>(parts.size()) && readyAt < 0; ++part) {
                 arrival.Take(parts[part]);
+                arrival.TryReserve();
                 if (arrival.IsReady()) readyAt = part;
             }
             EXPECT_EQ(readyAt, readyAfter) << inMemory << ": " << parts.front().substr(0, 80);
@@ -89,6 +90,7 @@ TEST_F(ArrivalTest, WritesABodyAsideBeyondItsShareOfMemoryAndRefusesOneThatCanno
     const std::string body(300000, 'a');
     Arrival arrival(spool);
     arrival.Take(head + body.substr(0, 100000));
+    arrival.TryReserve();
     arrival.Take(body.substr(100000));
     ASSERT_TRUE(arrival.IsReady());
     EXPECT_LT(arrival.Held(), head.size() + 2 * Arrival::BODY_BYTES_IN_MEMORY);
@@ -104,6 +106,7 @@ TEST_F(ArrivalTest, WritesABodyAsideBeyondItsShareOfMemoryAndRefusesOneThatCanno
     Spool nowhere(Folder() + "/missing/spool", UINT64_MAX);
     Arrival unkept(nowhere, 10);
     unkept.Take(head + std::string(100, 'a'));
+    unkept.TryReserve();
     EXPECT_TRUE(unkept.IsReady());
     const Arrived request = unkept.Hand();
     EXPECT_TRUE(request.IsUnkept());
@@ -117,11 +120,12 @@ TEST_F(ArrivalTest, ReservesTheRoomThatItsHeadAsksForBeforeWritingAsideAndWaitsF
     Arrival second(small, 10);
     first.Take(head + "abc");
     second.Take(head + std::string(100, 'b'));
+    EXPECT_TRUE(first.IsWaitingForRoom()) << "until it is asked to reserve";
+    first.TryReserve();
+    second.TryReserve();
     EXPECT_FALSE(first.IsWaitingForRoom());
     EXPECT_TRUE(second.IsWaitingForRoom()) << "990 and 990 do not fit in 1500";
     EXPECT_EQ(small.Reserved(), 990u);
-    second.TryReserve();
-    EXPECT_TRUE(second.IsWaitingForRoom());
 
     first.Take(std::string(997, 'a'));
     ASSERT_TRUE(first.IsReady());
@@ -138,6 +142,7 @@ TEST_F(ArrivalTest, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceT
     const std::string head = POST + "Content-Length: 40000000\r\n\r\n";
     Arrival sized(spool);
     sized.Take(head);
+    sized.TryReserve();
     sized.Take(std::string(MAX_REQUEST_BYTES, 'a'));
     sized.Take(std::string(MAX_REQUEST_BYTES - 1, 'b'));
     EXPECT_FALSE(sized.IsReady());
@@ -148,7 +153,9 @@ TEST_F(ArrivalTest, KeepsOfABodyBeyondTheLimitOnlyEnoughToTellAndReadsOnToTwiceT
     // 0x600001 bytes after 0xA00000 are one beyond the limit.
     const std::string chunks = CHUNKED + "A00000\r\n" + std::string(0xA00000, 'a') + "\r\n600001\r\n";
     Arrival chunked(spool);
-    chunked.Take(chunks + std::string(0x600000, 'b'));
+    chunked.Take(CHUNKED);
+    chunked.TryReserve();
+    chunked.Take(chunks.substr(CHUNKED.size()) + std::string(0x600000, 'b'));
     EXPECT_FALSE(chunked.IsReady());
     chunked.Take("bb");
     EXPECT_TRUE(chunked.IsReady());
