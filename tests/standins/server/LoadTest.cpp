@@ -409,6 +409,21 @@ TEST_F(LoadTest,
     }
 }
 
+TEST_F(LoadTest, WholeUploadsThatWaitTheirTurnForRoomInTheSpoolAreAllTaken) {
+    // Enough that the last wait longer than one that holds room may send nothing.
+    constexpr int UPLOADS = 40;
+    options.limits.spooledBytes = 2 * MAX_REQUEST_BYTES;
+    Restart();
+    const std::string token = Join(EMAIL);
+    std::string padded = TRACKER_SESSION.dump();
+    padded.resize(MAX_REQUEST_BYTES, ' ');
+    const std::string head = UploadHead(TRACKER, MAX_REQUEST_BYTES, token);
+    std::vector<Talk> talks(UPLOADS);
+    for (Talk& talk : talks) talk.parts = {head, padded};
+    Converse(talks, Clock::now() + 20s * SLOWER, [&] { return std::ranges::all_of(talks, &Talk::IsOver); });
+    EXPECT_EQ(std::ranges::count(talks, std::string(STATUS_OK), &Talk::FirstLine), UPLOADS);
+}
+
 TEST_F(LoadTest, BesideStalledUploadsWholeOnesAreAnsweredInTime) {
     struct Crowd {
         int count;

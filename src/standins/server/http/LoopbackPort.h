@@ -33,10 +33,11 @@ namespace standins {
 /// that hold little are read, until others have gone or been closed. The spool has room for a budget of what
 /// heads announce, reserved before their bodies are written aside, so that those that have begun can end;
 /// room goes first to clients that have the rest ready, and one that holds room and sends nothing for a while
-/// is closed while others wait. Those held back are not counted slow meanwhile. A connection is closed when it
-/// is slow to begin its request or to end it, or has taken none of its answer for the stall time; when file
-/// handles run out, the one that would soonest be closed anyway, among those whose clients are quiet, makes
-/// room. cpp-httplib's own loop waits for idle connections when it stops; this one starts and stops at once.
+/// is closed while others wait. Those held back are not counted slow meanwhile. A connection is closed when
+/// it is slow to begin its request or to end it, or has taken none of its answer for the stall time; when
+/// file handles run out, the one that would soonest be closed anyway, among those whose clients are quiet,
+/// makes room. cpp-httplib's own loop waits for idle connections when it stops; this one starts and stops at
+/// once.
 class LoopbackPort {
 public:
     using Clock = std::chrono::steady_clock;
