@@ -590,6 +590,8 @@ TEST_F(LoadTest, UploadsThatComeTogetherWhileHandlesRunShortWaitForThemAndAreAll
         talk.socket = Open();
         Dial(talk.socket);
     }
+    // Once health is answered, the server has taken every connection before it.
+    ASSERT_EQ(AskHealth().line, OK);
     {
         const HandleLimit limit(HANDLES);
         Converse(talks, Clock::now() + 20s * SLOWER,
