@@ -38,6 +38,9 @@ constexpr auto LINGER = std::chrono::seconds(1);
 /// taken is seen as it happens.
 constexpr auto QUIET = std::chrono::seconds(1);
 constexpr auto QUIET_ANSWER = std::chrono::milliseconds(100);
+/// Of what a client has sent and the port has yet to read, enough to show that it sends as fast as it may
+/// when it is held back: less than a socket's first window.
+constexpr std::uint64_t EAGER_BYTES = 16 << 10;
 /// How long a request that holds room in the spool may send nothing while others wait for room.
 constexpr auto HOLDING = std::chrono::seconds(1);
 /// Of the stall time, between looks at what clients have taken of their answers.
@@ -463,7 +466,7 @@ std::size_t LoopbackPort::Connections(const std::vector<Waiting>& waiting) {
 
 bool LoopbackPort::IsEager(const Waiting& connection) const {
     const auto unread = static_cast<std::uint64_t>(Unread(connection.handle));
-    return unread > 0 && unread >= std::min<std::uint64_t>(readBuffer.size(), connection.arrival.ToCome());
+    return unread > 0 && unread >= std::min<std::uint64_t>(EAGER_BYTES, connection.arrival.ToCome());
 }
 
 std::size_t LoopbackPort::Readable(const Waiting& connection) const {

@@ -110,8 +110,8 @@ private:
     bool AcceptAll(std::vector<Waiting>& waiting);
     /// Closes the connection that would soonest be closed anyway. Gives false when there is none.
     bool MakeRoom(std::vector<Waiting>& waiting);
-    /// Whether its client has sent what is left of its request, or more than the port reads at once, and the
-    /// port has yet to read it.
+    /// Whether its client has sent what is left of its request, or a good part of a socket's window of it,
+    /// and the port has yet to read it.
     bool IsEager(const Waiting& connection) const;
     /// Of what has come on the connection, what the budget lets it take now.
     std::size_t Readable(const Waiting& connection) const;
