@@ -207,11 +207,19 @@ TEST_F(AccountScreens, ARememberedAccountShowsTheLoginFormOnlyWhenItCannotBeRest
         };
         bool welcomed = false;
         int glimpses = 0;
+        // The cover's own, at its foot, beside the pop-up's.
+        int secondSpinners = 0;
         for (int frame = 0; frame < 30 * 45 && !settled(); ++frame) {
             meanwhile();
             if (UserAccountPanel::instance) {
-                welcomed |= PopUpPanel::instance->popUpText->Text() == Localized("Popup_LoginSuccessful");
+                const PopUpPanel& popUp = *PopUpPanel::instance;
+                welcomed |= popUp.popUpText->Text() == Localized("Popup_LoginSuccessful");
                 if (restores && Opacity(Form()) > 0 && CoverOpacity() < 1) ++glimpses;
+                const bool logsIn =
+                    popUp.GetPopupStatus() && popUp.popUpText->Text() == Localized("Popup_LoggingIn");
+                const Object& coverSpinner = *Scenes().Root().FindByName("TokenCover")->FindByName("Spinner");
+                if (logsIn && Opacity(popUp.panel->Owner()) > 0 && Opacity(coverSpinner) > 0)
+                    ++secondSpinners;
             }
             Step();
         }
@@ -219,6 +227,7 @@ TEST_F(AccountScreens, ARememberedAccountShowsTheLoginFormOnlyWhenItCannotBeRest
         EXPECT_EQ(Profile::instance->isLoggedIn, restores);
         EXPECT_EQ(welcomed, restores);
         EXPECT_EQ(glimpses, 0);
+        EXPECT_EQ(secondSpinners, 0);
         if (restores) continue;
 
         // The form takes a login.

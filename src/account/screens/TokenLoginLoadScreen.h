@@ -10,6 +10,10 @@ namespace account {
 /// seen on the way from the splash to the menu. It lives beside a `UIObject`.
 class TokenLoginLoadScreen : public Component {
 public:
+    /// Shows that the check is under way, where the splash has its version line. It goes when a pop-up
+    /// takes over telling of the login, so that one thing at a time says that the app is busy.
+    Ref<Object> waiting;
+
     void Hide() { Owner().Get<UIObject>().SetActive(false); }
 
 private:

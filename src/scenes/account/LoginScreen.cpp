@@ -79,13 +79,14 @@ void BuildResetPage(Object& screen, LoginManager& login, Button& open) {
 /// the splash has its version line, it shows that the login is under way, which takes a while on a slow
 /// network.
 void BuildTokenCover(Object& canvas) {
-    const auto waiting = [](Object& footer) {
+    Object* spinner = nullptr;
+    const auto waiting = [&](Object& footer) {
         Column(footer, {.justify = Align::Center, .align = Align::Center, .wish = {.flex = 1}},
-               [](Object& middle) { Spinner(middle, theme::touchTarget); });
+               [&](Object& middle) { spinner = &Spinner(middle, theme::touchTarget); });
     };
     Object& cover = Splash(canvas, "TokenCover", waiting);
     Panel(cover, Entrance::Fade).onEnableTransition.clear();
-    cover.Add<TokenLoginLoadScreen>();
+    cover.Add<TokenLoginLoadScreen>().waiting = *spinner;
     cover.SetActive(true);
 }
 
