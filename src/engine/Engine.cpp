@@ -4,6 +4,7 @@
 
 #include "engine/Guard.h"
 #include "engine/PerLaunch.h"
+#include "platform/Permissions.h"
 #include "platform/Window.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ void Engine::ReadInput() {
 
 void Engine::Handle(const platform::TouchEvent& touch) {
     using enum platform::TouchEvent::Phase;
+    // The system's dialog takes the touches that land while it shows.
+    if (touch.phase == Began && device.permissions.IsAsking()) return;
     if (!input.Track(touch)) return;
     if (!ui.Handle(touch)) input.pointerPressed = false;
     // Only now, so that a click still counts the finger that made it.

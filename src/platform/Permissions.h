@@ -13,6 +13,8 @@ public:
     /// Shows the system's dialog. The answer is not delivered: the app loses and regains focus, and
     /// `IsGranted` tells afterwards.
     virtual void Request(const std::string& permission) = 0;
+    /// Whether the system's dialog is open: it covers the app and takes every touch meanwhile.
+    virtual bool IsAsking() const = 0;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "standins/phone/PermissionService.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -134,6 +135,17 @@ TEST_F(Touches, GroupsMasksAndBlockersDecideWhatATapReaches) {
     panel.Transform().Place(anchor::BOTTOM_LEFT, {40, 40});
     panel.Add<Mask>();
     EXPECT_EQ(ClicksOfATap(), 0);
+}
+
+TEST_F(Touches, ThePhonesQuestionTakesTheTapsThatLandWhileItShows) {
+    constexpr const char* CAMERA = "android.permission.CAMERA";
+    standins::PermissionService& permissions = stage.device.phone.permissions;
+    permissions.Set(CAMERA, standins::PermissionState::WillAccept);
+    permissions.Request(CAMERA);
+    EXPECT_EQ(ClicksOfATap(), 0);
+    stage.Run(1s);
+    ASSERT_FALSE(permissions.IsAsking());
+    EXPECT_EQ(ClicksOfATap(), 1);
 }
 
 TEST_F(Touches, ADragAroundAButtonTakesThePressFromIt) {

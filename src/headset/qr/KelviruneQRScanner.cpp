@@ -28,6 +28,8 @@ std::unique_ptr<platform::CameraCapture> OpenBackCamera() {
 }  // namespace
 
 void KelviruneQRScanner::TryOpenScanner() {
+    // The answer to the question that is open comes first.
+    if (Device().permissions.IsAsking()) return;
     platform::Preferences& preferences = Device().preferences;
     if (!preferences.HasKey(REQUEST_COUNT_KEY)) preferences.SetInt(REQUEST_COUNT_KEY, 0);
     const int requestCount = preferences.GetInt(REQUEST_COUNT_KEY);

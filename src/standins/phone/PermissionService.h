@@ -32,7 +32,7 @@ public:
     /// Takes an open dialog away unanswered, as the end of the app does.
     void DismissDialog() { dialog.reset(); }
 
-    bool IsDialogOpen() const { return dialog.has_value(); }
+    bool IsAsking() const override { return dialog.has_value(); }
 
     /// Every permission that was requested, and those of them that showed a dialog, in order.
     std::vector<std::string> requests;

@@ -59,7 +59,7 @@ TEST(ForceAskPermission, AsksOneAtATimeForWhatThatAndroidNeeds) {
         Launch app(expected.phone);
         app.RunToEnd();
         EXPECT_EQ(app.endings, 1);
-        EXPECT_FALSE(app.phone.permissions.IsDialogOpen());
+        EXPECT_FALSE(app.phone.permissions.IsAsking());
         EXPECT_EQ(app.phone.permissions.requests, expected.dialogs);
         EXPECT_EQ(app.phone.permissions.dialogs, expected.dialogs);
         EXPECT_EQ(app.phone.bluetooth, expected.bluetooth);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/ScrollView.h"
+#include "foundation/android/AndroidUtils.h"
 #include "foundation/saveddata/LocalDataSystem.h"
 #include "headset/pairing/KelviruneConnectionManager.h"
 #include "headset/pairing/ScanKelviruneUI.h"
@@ -149,6 +150,21 @@ TEST_F(QrScannerTest, OneBackCameraIsReadOnceASecondWhileItIsOpen) {
     scanScreen.Owner().SetActive(false);
     stage.Step();
     EXPECT_FALSE(cameras.IsPlaying());
+}
+
+TEST_F(QrScannerTest, WhileThePhoneAsksForTheCameraATapWaitsForTheAnswerAndOneAfterItOpensTheScanner) {
+    standins::PermissionService& permissions = stage.device.phone.permissions;
+    permissions.Set(std::string(AndroidUtils::PERMISSION_CAMERA), standins::PermissionState::WillAccept);
+    scanner.TryOpenScanner();
+    ASSERT_TRUE(permissions.IsAsking());
+    // As on a phone whose question is slow to cover the app.
+    scanner.TryOpenScanner();
+    EXPECT_FALSE(scanner.noCameraPermissionPopup_Android->IsActive());
+    stage.Run(1s);
+    ASSERT_FALSE(permissions.IsAsking());
+    scanner.TryOpenScanner();
+    EXPECT_TRUE(scanner.Owner().IsActive());
+    EXPECT_FALSE(scanner.noCameraPermissionPopup_Android->IsActive());
 }
 
 TEST_F(QrScannerTest, WithoutABackCameraItTakesAnyOrSaysThatThereIsNone) {

@@ -81,7 +81,7 @@ void LetComeToRest(Journey& journey, const Word& target) {
 }
 
 Complaint ChooseInReach(Journey& journey, const Word& target, Touch touch, Sight& chosen) {
-    if (journey.device.phone.permissions.IsDialogOpen()) return "a dialog of the phone is open";
+    if (journey.device.phone.permissions.IsAsking()) return "a dialog of the phone is open";
     ScrollIntoView(journey, target);
     return Choose(target, touch, chosen);
 }

@@ -70,7 +70,7 @@ void ExpectDialogs(Journey& journey, const Words& words) {
     for (const Word& word : words) wanted.push_back(PermissionNamed(word));
     const standins::PermissionService& permissions = journey.device.phone.permissions;
     const auto check = [&]() -> Complaint {
-        if (permissions.IsDialogOpen()) return "a dialog is still open";
+        if (permissions.IsAsking()) return "a dialog is still open";
         return Unless(permissions.dialogs == wanted, "the dialogs were [{}]",
                       fmt::join(permissions.dialogs, ", "));
     };
