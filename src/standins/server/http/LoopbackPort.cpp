@@ -274,7 +274,7 @@ void LoopbackPort::Accept() {
             closed += Survey(waiting, now);
             surveysAt = now + surveyEvery;
         }
-        GiveRoom(waiting);
+        GiveRoom(waiting, isRoomWanted);
         if (closed > 0) acceptsFrom = now;
         const bool isAccepting = acceptsFrom <= now;
         auto wakesAt = std::min(holdsUntil, isAccepting ? Clock::time_point::max() : acceptsFrom);
@@ -339,9 +339,8 @@ std::optional<std::size_t> LoopbackPort::LookForHandles() {
     return handlesLeft;
 }
 
-void LoopbackPort::GiveRoom(std::vector<Waiting>& waiting) {
-    if (std::ranges::none_of(waiting, [](const Waiting& one) { return one.arrival.IsWaitingForRoom(); }))
-        return;
+void LoopbackPort::GiveRoom(std::vector<Waiting>& waiting, bool isRoomWanted) {
+    if (!isRoomWanted) return;
     // Each that gets its room opens a file, while some handles are left for the workers.
     LookForHandles();
     bool lacksHandles = false;
@@ -432,23 +431,31 @@ bool LoopbackPort::AcceptAll(std::vector<Waiting>& waiting) {
 }
 
 bool LoopbackPort::MakeRoom(std::vector<Waiting>& waiting) {
+    // Each looked at once, as telling whether an answer is quiet asks its socket.
     const auto now = Clock::now();
-    const auto never = Clock::time_point::max();
-    const auto nearest = std::ranges::min_element(
-        waiting, {}, [&](const Waiting& one) { return one.IsQuiet(now) ? one.deadline : never; });
-    const auto idlest = std::ranges::min_element(sending, {}, [&](const Sending& one) {
-        return one.IsQuiet(now) ? one.ClosesAt(limits.stall) : never;
-    });
-    const auto waitingCloses = nearest == waiting.end() || !nearest->IsQuiet(now) ? never : nearest->deadline;
-    const auto sendingCloses =
-        idlest == sending.end() || !idlest->IsQuiet(now) ? never : idlest->ClosesAt(limits.stall);
-    if (waitingCloses == never && sendingCloses == never) return false;
-    if (waitingCloses <= sendingCloses) {
+    auto soonest = Clock::time_point::max();
+    auto nearest = waiting.end();
+    auto idlest = sending.end();
+    for (auto one = waiting.begin(); one != waiting.end(); ++one) {
+        if (!one->IsQuiet(now) || one->deadline >= soonest) continue;
+        soonest = one->deadline;
+        nearest = one;
+    }
+    for (auto one = sending.begin(); one != sending.end(); ++one) {
+        if (!one->IsQuiet(now)) continue;
+        const auto closesAt = one->ClosesAt(limits.stall);
+        if (closesAt >= soonest) continue;
+        soonest = closesAt;
+        idlest = one;
+    }
+    if (idlest != sending.end()) {
+        Abort(idlest->handle);
+        sending.erase(idlest);
+    } else if (nearest != waiting.end()) {
         close(nearest->handle);
         waiting.erase(nearest);
     } else {
-        Abort(idlest->handle);
-        sending.erase(idlest);
+        return false;
     }
     return true;
 }

@@ -120,8 +120,9 @@ private:
     bool Advance(Waiting& connection);
     /// Counts the handles that are free, at most once a backoff, as the count reads every handle's name.
     std::optional<std::size_t> LookForHandles();
-    /// Gives room in the spool, and a file there, to the bodies that wait for it as far as they go.
-    void GiveRoom(std::vector<Waiting>& waiting);
+    /// Gives room in the spool, and a file there, to the bodies that wait for it as far as they go, where any
+    /// do.
+    void GiveRoom(std::vector<Waiting>& waiting, bool isRoomWanted);
     /// Looks at what clients have taken of their answers, closes those that have taken none for too long
     /// or have taken all, and spares those that the budget holds back. Gives how many it closed.
     std::size_t Survey(std::vector<Waiting>& waiting, Clock::time_point now);
