@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -17,8 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+    using enum platform::FileError::Cause;
     throw platform::FileError(
-        fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(error)));
+        fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(error)),
+        error == ENOSPC || error == EDQUOT ? NO_ROOM : OTHER);
 }
 
 /// Owns a descriptor as `open` returned it. The path is for error messages.
@@ -145,6 +148,18 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) const {
     }
     if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error.value());
     return names;
+}
+
+std::optional<std::uint64_t> DiskFiles::FreeBytes(const std::string& folder) const {
+    std::error_code error;
+    fs::path nearest = fs::absolute(folder, error);
+    struct statvfs facts;
+    while (!error && statvfs(nearest.c_str(), &facts) != 0) {
+        if (errno != ENOENT || nearest == nearest.parent_path()) return std::nullopt;
+        nearest = nearest.parent_path();
+    }
+    if (error) return std::nullopt;
+    return std::uint64_t{facts.f_bavail} * facts.f_frsize;
 }
 
 void DiskFiles::Replace(const std::string& path, std::string_view bytes) {

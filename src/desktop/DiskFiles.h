@@ -17,6 +17,7 @@ public:
     std::string Read(const std::string& path) const override;
     std::unique_ptr<platform::ReadableFile> Open(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override;
+    std::optional<std::uint64_t> FreeBytes(const std::string& folder) const override;
 
     void Replace(const std::string& path, std::string_view bytes) override;
     void Append(const std::string& path, std::string_view bytes) override;

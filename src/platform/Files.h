@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,7 +13,19 @@ namespace platform {
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause {
+        OTHER,
+        /// The storage, or the app's share of it, had no room for what was written.
+        NO_ROOM,
+    };
+
+    explicit FileError(const std::string& what, Cause cause = Cause::OTHER)
+        : std::runtime_error(what), cause(cause) {}
+
+    bool IsForLackOfRoom() const { return cause == Cause::NO_ROOM; }
+
+private:
+    Cause cause;
 };
 
 /// A file open for reading, a part at a time, as an archive's reader wants it. Failures throw `FileError`.
@@ -48,6 +61,9 @@ public:
     virtual std::unique_ptr<ReadableFile> Open(const std::string& path) const = 0;
     /// The names in a folder, in no order. A missing folder has none.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
+    /// How many bytes more the app may write below the folder, which need not exist yet; none where the
+    /// storage does not tell.
+    virtual std::optional<std::uint64_t> FreeBytes(const std::string& folder) const = 0;
 
     /// Writes aside, flushes and renames: whatever happens, the path holds the old bytes or the new ones.
     virtual void Replace(const std::string& path, std::string_view bytes) = 0;

@@ -237,6 +237,75 @@ TEST_F(Download, ADownloadThatThePhoneCannotKeepIsNotRetriedAndTheUserMayTryAgai
     }
 }
 
+TEST_F(Download, APhoneWithoutRoomForTheBundleSaysSoAndDownloadsOnlyOnceThereIsRoom) {
+    constexpr std::uint64_t TOO_LITTLE = 100;
+    for (const bool knownBefore : {true, false}) {
+        SCOPED_TRACE(knownBefore ? "the phone tells its room first" : "the room goes during the download");
+        Device().files.DeleteFolder(Folder());
+        const int downloads = Downloads();
+        if (knownBefore) device.storage.LimitRoom(TOO_LITTLE);
+        Launch();
+        if (!knownBefore) {
+            popUp->yesButton->onClick.Raise();
+            device.storage.LimitRoom(TOO_LITTLE);
+            Run(1s);
+        }
+        const int tried = knownBefore ? 0 : 1;
+        ASSERT_EQ(Prompt(), "Popup_AudioNeedsRoom");
+        EXPECT_EQ(Downloads(), downloads + tried);
+        EXPECT_THAT(Cached(), IsEmpty());
+
+        // Until room has been made, trying again says so at once.
+        popUp->yesButton->onClick.Raise();
+        Run(0.5s);
+        EXPECT_EQ(Prompt(), "Popup_AudioNeedsRoom");
+        EXPECT_EQ(Downloads(), downloads + tried);
+
+        device.storage.LimitRoom(1 << 20);
+        popUp->yesButton->onClick.Raise();
+        Run(1s);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(Prompt(), "");
+        EXPECT_EQ(Downloads(), downloads + tried + 1);
+        EXPECT_THAT(Cached(), SizeIs(1));
+        device.storage.LimitRoom(std::nullopt);
+    }
+}
+
+TEST_F(Download, TheRoomThatADownloadNeedsCountsWhatItsClearingFrees) {
+    // A bundle of a former version, which takes 100 bytes.
+    const std::string former(100, 'x');
+    const std::size_t needed = GoodBundle().size();
+    const struct {
+        const char* room;
+        std::uint64_t freeBytes;
+        const char* prompt;
+    } cases[] = {
+        {"enough once the former bundle has gone", needed - 50, "UI_AdditionalResources"},
+        {"too little even then", needed - 150, "Popup_AudioNeedsRoom"},
+    };
+    for (const auto& [room, freeBytes, prompt] : cases) {
+        SCOPED_TRACE(room);
+        Device().files.DeleteFolder(Folder());
+        Device().files.CreateFolder(Folder());
+        Device().files.Replace(Folder() + "0123456789abcdef-1.zip", former);
+        device.storage.LimitRoom(freeBytes);
+        Launch();
+        EXPECT_EQ(Prompt(), prompt);
+        EXPECT_THAT(Cached(), IsEmpty());
+        device.storage.LimitRoom(std::nullopt);
+    }
+}
+
+TEST_F(Download, AWriteThatFailsForAnotherReasonIsNoFullPhone) {
+    Launch();
+    popUp->yesButton->onClick.Raise();
+    device.storage.failsWrites = true;
+    Run(1s);
+    device.storage.failsWrites = false;
+    EXPECT_EQ(Prompt(), "Popup_AudioCannotBeKept");
+}
+
 TEST_F(Download, ClearingRemovesOtherBundlesAndSparesTheLoadedOne) {
     LaunchAndAccept();
     const std::vector<std::string> loaded = Cached();

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,31 @@ TEST_F(DiskFilesTest, OnlyDeletingForgivesAMissingPath) {
     EXPECT_THROW(files.Replace(path + "/below", ""), FileError);
     files.Replace(path, "");
     EXPECT_THROW(files.CreateFolder(path), FileError);
+}
+
+TEST_F(DiskFilesTest, AFullStorageIsToldFromOtherFailuresAndTellsItsRoom) {
+    // The device that is always full, as a disk with no room left is.
+    const auto cause = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const FileError& error) {
+            return error.IsForLackOfRoom() ? "no room" : "other";
+        }
+        return "none";
+    };
+    EXPECT_STREQ(cause([&] { files.Append("/dev/full", "bytes"); }), "no room");
+    EXPECT_STREQ(cause([&] { files.Append(temporary.Folder() + "/missing/saved.dat", "bytes"); }), "other");
+    EXPECT_STREQ(cause([&] { (FileSizeLimit(10), files.Append(path, std::string(100, 'x'))); }), "other");
+
+    const std::optional<std::uint64_t> room = files.FreeBytes(temporary.Folder());
+    ASSERT_TRUE(room.has_value());
+    EXPECT_GT(*room, 0U);
+    // A folder that is not there yet has the room of the nearest that is.
+    const std::optional<std::uint64_t> roomBelow = files.FreeBytes(temporary.Folder() + "/not/yet");
+    ASSERT_TRUE(roomBelow.has_value());
+    EXPECT_NEAR(static_cast<double>(*roomBelow), static_cast<double>(*room), 64 << 20);
+    files.Replace(path, "");
+    EXPECT_EQ(files.FreeBytes(path + "/below"), std::nullopt);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ Journey::Journey(const host::HeadlessDevice::Options& options, Output output, La
 
 void Journey::Launch() {
     Boot();
+    if (onNewPhone && language) SaveLanguage(*language);
+    onNewPhone = false;
     wasLaunched = true;
     logSizeAtLaunch = device.files.Read(output.logFile).size();
     device.phone.permissions.dialogs.clear();

@@ -37,6 +37,10 @@ public:
     std::optional<SoundRecorder> recorder;
     /// Empty while taps wait for their targets to come to rest.
     std::optional<Hurry> hurry;
+    /// What the user picks on every phone, such as DE; empty for the phone's own.
+    std::optional<std::string> language;
+    /// The next launch is the first on a new phone, and starts with `language` picked.
+    bool onNewPhone = false;
 
     /// An app that still runs is killed first.
     void Launch();

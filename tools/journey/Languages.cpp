@@ -13,10 +13,14 @@ namespace journey {
 using foundation::TextHandler;
 
 void PickLanguage(platform::Platform& device, const std::string& name) {
+    const engine::Engine launch(device);
+    SaveLanguage(name);
+}
+
+void SaveLanguage(const std::string& name) {
     const auto language = foundation::LanguageNamed(name);
     if (!language || language == foundation::Language::NONE)
         throw Failure("{} is not a language such as DE", name);
-    const engine::Engine launch(device);
     *TextHandler::prefLanguage = *language;
     TextHandler::Save();
 }

@@ -12,6 +12,8 @@ namespace journey {
 /// Leaves the data folder as if the user had picked the language, such as "DE". Throws `Failure` when there
 /// is none of that name. The app must not be running.
 void PickLanguage(platform::Platform& device, const std::string& name);
+/// The same, in an engine that has no scene yet.
+void SaveLanguage(const std::string& name);
 
 /// The keys of the English banks, but for those that are their own text.
 std::set<std::string> KeysUnlikeTheirText(const platform::Files& files);

@@ -64,7 +64,8 @@ void RunOnPhone(const RunOptions& options, const Launcher& launcher, const std::
     const host::Logging logging(output.logFile);
 
     Journey journey(device, output, launcher);
-    if (options.language) PickLanguage(journey.device.Platform(), *options.language);
+    journey.language = options.language;
+    if (journey.language) PickLanguage(journey.device.Platform(), *journey.language);
     const auto saveRequests = [&] {
         journey.device.files.Replace(out / "http.jsonl", RequestLog(journey.device.network));
     };

@@ -126,6 +126,22 @@ void AssetBundleLoader::OfferToReadAgainOrClose() {
                           .buttonCancelText = "Btn_Close"});
 }
 
+bool AssetBundleLoader::TellsOfTooLittleRoom() {
+    if (downloadBytes <= 0 || BundleCache::MakeRoomFor(Key(), downloadBytes)) return false;
+    OfferToTryAgainWithRoomOrClose();
+    return true;
+}
+
+void AssetBundleLoader::OfferToTryAgainWithRoomOrClose() {
+    CloseOverlay();
+    PopUpPanel::instance->ShowPopUp(
+        PopUpPanel::YesNo{.message = WithSize(Localized("Popup_AudioNeedsRoom"), downloadSize),
+                          .okCallback = [this] { RestartDownload(); },
+                          .cancelCallback = [this] { DelayCloseApplication(); },
+                          .buttonOkText = "Btn_Retry",
+                          .buttonCancelText = "Btn_Close"});
+}
+
 /// Once more from the cache, with no download. Where it still fails, the user may download it anew or close.
 Task AssetBundleLoader::ReadAgain() {
     PopUpPanel::instance->ShowPopUp("Popup_PleaseWait", false);
@@ -140,11 +156,13 @@ Task AssetBundleLoader::AskToDownload(const char* questionKey) {
     Profile::instance->OnBlockInput.Raise(true);
     const bool hasInternet = co_await ProbeInternet();
     if (hasInternet) {
-        const std::int64_t bytes = co_await GetFileSize(path);
-        downloadSize = bytes < 0 ? -1 : static_cast<float>(bytes / BYTES_PER_MEGABYTE);
+        downloadBytes = co_await GetFileSize(path);
+        downloadSize = downloadBytes < 0 ? -1 : static_cast<float>(downloadBytes / BYTES_PER_MEGABYTE);
     }
     Profile::instance->OnBlockInput.Raise(false);
     co_await Seconds(0.5f);
+    alreadyAsked = true;
+    if (TellsOfTooLittleRoom()) co_return;
 
     const auto decline = [this] {
         bundleRequest.reset();
@@ -156,7 +174,6 @@ Task AssetBundleLoader::AskToDownload(const char* questionKey) {
                           .sprite = questionPicture,
                           .okCallback = [this] { RestartDownload(); },
                           .cancelCallback = decline});
-    alreadyAsked = true;
 }
 
 void AssetBundleLoader::RestartDownload() {
@@ -164,6 +181,7 @@ void AssetBundleLoader::RestartDownload() {
 }
 
 Task AssetBundleLoader::StartDownload() {
+    if (TellsOfTooLittleRoom()) co_return;
     LogDebug("Downloading {}", path);
     // The client must outwait the progress watch, which has its own answer to a stall.
     bundleRequest = Device().http.Send(
@@ -212,10 +230,16 @@ Task AssetBundleLoader::FinishDownload() {
     if (!isWhole || !bundleRequest) co_return ReconnectBecause("UI_DownloadFailed");
 
     filesDownloaded = true;
+    const std::size_t bytes = bundleRequest->Response().body.size();
     TaskOf<BundleCache::Outcome> admission = BundleCache::Admit(Key(), std::move(bundleRequest));
     const Fault fault = co_await PopulateAudioList(std::move(admission));
     filesDownloaded = fault == Fault::NONE;
     if (fault == Fault::STORAGE) co_return OfferToReadAgainOrClose();
+    if (fault == Fault::NO_ROOM) {
+        downloadBytes = static_cast<std::int64_t>(bytes);
+        downloadSize = static_cast<float>(bytes / BYTES_PER_MEGABYTE);
+        co_return OfferToTryAgainWithRoomOrClose();
+    }
     if (fault == Fault::DAMAGED) co_return ReconnectBecause("UI_DownloadFailed");
 
     OnDownloadComplete.Raise();

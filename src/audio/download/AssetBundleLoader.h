@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ private:
     /// After a download that the phone could not keep: another would fare no better until the phone reads
     /// again.
     void OfferToReadAgainOrClose();
+    /// Where the phone is known to have too little room for the download, tells the user so, and is true.
+    bool TellsOfTooLittleRoom();
+    /// Until the user has made room: a try again downloads only once there is.
+    void OfferToTryAgainWithRoomOrClose();
     /// The question has the size in place of its "@".
     Task AskToDownload(const char* questionKey);
     Task StartDownload();
@@ -100,6 +105,8 @@ private:
     std::shared_ptr<platform::HttpExchange> bundleRequest;
     /// In megabytes; -1 when it is unknown.
     float downloadSize = -1;
+    /// 0 or less when it is unknown.
+    std::int64_t downloadBytes = -1;
     int reconnectAttempts = 0;
     bool attemptedDownload = false;
     /// The last download was abandoned by a reconnect.

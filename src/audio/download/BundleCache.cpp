@@ -104,6 +104,16 @@ bool IsCached(const BundleKey& key) {
     return Device().files.Exists(PathOf(key));
 }
 
+bool MakeRoomFor(const BundleKey& key, std::uint64_t bytes) {
+    ClearAllBut(key);
+    const std::optional<std::uint64_t> room = Device().files.FreeBytes(Folder());
+    if (room && *room < bytes) {
+        LogWarning("The phone has room for {} bytes, and the bundle {} needs {}", *room, key.name, bytes);
+        return false;
+    }
+    return true;
+}
+
 void AdoptFormerFile(const BundleKey& key, const std::string& address) {
     const std::string former = Folder() + '/' + FileName(address, key.version);
     try {
@@ -141,7 +151,8 @@ TaskOf<Outcome> Admit(BundleKey key, std::shared_ptr<platform::HttpExchange> dow
         co_return Outcome{.clips = std::move(clips)};
     } catch (const platform::FileError& error) {
         LogWarning("Cannot keep the bundle {}: {}", key.name, error.what());
-        co_return Outcome{.fault = Outcome::Fault::STORAGE};
+        co_return Outcome{.fault =
+                              error.IsForLackOfRoom() ? Outcome::Fault::NO_ROOM : Outcome::Fault::STORAGE};
     } catch (const std::runtime_error& error) {
         LogWarning("Refused the bundle {}: {}", key.name, error.what());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct Outcome {
         DAMAGED,
         /// The phone's storage failed it: the bundle itself may be sound.
         STORAGE,
+        /// The phone's storage had no room for it.
+        NO_ROOM,
     };
 
     /// None without a fault.
@@ -47,6 +50,9 @@ struct Outcome {
 };
 
 bool IsCached(const BundleKey& key);
+/// Whether a download of that many bytes could be kept, once the other bundles, which a download clears, have
+/// gone: false only where the phone tells how much room it has, and that is less.
+bool MakeRoomFor(const BundleKey& key, std::uint64_t bytes);
 /// A bundle that was cached under the name that its address gave it, as bundles were before, takes the name
 /// of its key, or goes if that has a bundle already. An address that has changed since finds none.
 void AdoptFormerFile(const BundleKey& key, const std::string& address);

@@ -1,5 +1,8 @@
 #include "standins/phone/FlakyStorage.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace standins {
 
 namespace {
@@ -29,6 +32,27 @@ void FlakyStorage::FailReadsOf(std::string piece) {
     unreadable = std::move(piece);
 }
 
+void FlakyStorage::LimitRoom(std::optional<std::uint64_t> bytes) {
+    const std::uint64_t held = bytes ? HeldBytes() : 0;
+    const std::scoped_lock lock(mutex);
+    capacity = bytes ? std::optional(held + *bytes) : std::nullopt;
+}
+
+std::optional<std::uint64_t> FlakyStorage::FreeBytes(const std::string& folder) const {
+    const std::optional<std::uint64_t> room = LimitedRoom();
+    return room ? room : files.FreeBytes(folder);
+}
+
+std::optional<std::uint64_t> FlakyStorage::LimitedRoom() const {
+    std::optional<std::uint64_t> limit;
+    {
+        const std::scoped_lock lock(mutex);
+        limit = capacity;
+    }
+    if (!limit) return std::nullopt;
+    return *limit - std::min(*limit, HeldBytes());
+}
+
 std::string FlakyStorage::Read(const std::string& path) const {
     RefuseReading(path);
     return files.Read(path);
@@ -40,12 +64,12 @@ std::unique_ptr<platform::ReadableFile> FlakyStorage::Open(const std::string& pa
 }
 
 void FlakyStorage::Replace(const std::string& path, std::string_view bytes) {
-    RefuseWhenFailing(path);
+    RefuseWhenFailing(path, bytes.size());
     files.Replace(path, bytes);
 }
 
 void FlakyStorage::Append(const std::string& path, std::string_view bytes) {
-    RefuseWhenFailing(path);
+    RefuseWhenFailing(path, bytes.size());
     files.Append(path, bytes);
 }
 
@@ -75,8 +99,23 @@ void FlakyStorage::RefuseReading(const std::string& path) const {
         throw platform::FileError("cannot read " + path + ": input/output error");
 }
 
-void FlakyStorage::RefuseWhenFailing(const std::string& path) const {
+void FlakyStorage::RefuseWhenFailing(const std::string& path, std::uint64_t bytes) const {
     if (failsWrites) throw platform::FileError("cannot write " + path + ": input/output error");
+    if (const std::optional<std::uint64_t> room = LimitedRoom(); bytes > 0 && room && *room < bytes) {
+        throw platform::FileError("cannot write " + path + ": no space left on device",
+                                  platform::FileError::Cause::NO_ROOM);
+    }
+}
+
+std::uint64_t FlakyStorage::HeldBytes() const {
+    namespace fs = std::filesystem;
+    std::uint64_t held = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(files.DataFolder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) held += entry->file_size(error);
+    }
+    return held;
 }
 
 }  // namespace standins

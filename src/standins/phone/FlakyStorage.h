@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/Files.h"
@@ -10,7 +12,7 @@ namespace standins {
 
 /// The phone's storage as the app sees it: the files below, with reads and writes that a test can make fail,
 /// as a full or worn-out disk would. The app's own assets are always read. Safe to use from any thread, like
-/// the files it wraps.
+/// the files it wraps, which are on the computer's disk.
 class FlakyStorage final : public platform::Files {
 public:
     explicit FlakyStorage(platform::Files& files) : files(files) {}
@@ -22,6 +24,10 @@ public:
     /// Reading a file whose path contains this piece throws `FileError`, as a worn card does on some places
     /// only. Empty for none.
     void FailReadsOf(std::string piece);
+    /// From now on the phone has room for only this many bytes more in the data folder, and says so: a write
+    /// beyond it throws `FileError` for lack of room and changes nothing, and what is deleted gives its room
+    /// back. None for the room of the disk below.
+    void LimitRoom(std::optional<std::uint64_t> bytes);
 
     std::string DataFolder() const override { return files.DataFolder(); }
     std::string AppFolder() const override { return files.AppFolder(); }
@@ -31,6 +37,7 @@ public:
     std::string Read(const std::string& path) const override;
     std::unique_ptr<platform::ReadableFile> Open(const std::string& path) const override;
     std::vector<std::string> List(const std::string& folder) const override { return files.List(folder); }
+    std::optional<std::uint64_t> FreeBytes(const std::string& folder) const override;
 
     void Replace(const std::string& path, std::string_view bytes) override;
     void Append(const std::string& path, std::string_view bytes) override;
@@ -44,11 +51,18 @@ public:
     void RefuseReading(const std::string& path) const;
 
 private:
-    void RefuseWhenFailing(const std::string& path) const;
+    /// Throws where writing so many bytes more would.
+    void RefuseWhenFailing(const std::string& path, std::uint64_t bytes = 0) const;
+    /// None while the room is not limited.
+    std::optional<std::uint64_t> LimitedRoom() const;
+    /// What the data folder holds now.
+    std::uint64_t HeldBytes() const;
 
     platform::Files& files;
     mutable std::mutex mutex;
     std::string unreadable;
+    /// What the data folder may hold at most, while the room is limited.
+    std::optional<std::uint64_t> capacity;
 };
 
 }  // namespace standins

@@ -109,13 +109,14 @@ void ExpectAwake(Journey& journey, const Words&) {
     journey.Expect([&] { return Unless(journey.device.phone.screen.neverSleep, "the screen may sleep"); });
 }
 
-/// As if the same person had a new phone: the app is closed and everything it kept is gone. The server, whose
-/// files lie beside the data folder, keeps what it has.
+/// As if the same person had a new phone: the app is closed and everything it kept is gone but the language
+/// that the person picks. The server, whose files lie beside the data folder, keeps what it has.
 void Reset(Journey& journey, const Words&) {
     if (journey.IsRunning()) journey.Close();
     platform::Files& files = journey.device.files;
     files.DeleteFolder(files.DataFolder());
     files.CreateFolder(files.DataFolder());
+    journey.onNewPhone = true;
 }
 
 void FailReads(Journey& journey, const Words& words) {
@@ -124,6 +125,12 @@ void FailReads(Journey& journey, const Words& words) {
 
 void MendReads(Journey& journey, const Words&) {
     journey.device.storage.FailReadsOf("");
+}
+
+void LimitRoom(Journey& journey, const Words& words) {
+    constexpr double BYTES_PER_MEGABYTE = 1e6;
+    if (words.empty()) return journey.device.storage.LimitRoom(std::nullopt);
+    journey.device.storage.LimitRoom(static_cast<std::uint64_t>(words[0].Number() * BYTES_PER_MEGABYTE));
 }
 
 }  // namespace
@@ -140,6 +147,7 @@ Verbs PhoneVerbs() {
         {"phone no-camera", RemoveCamera},
         {"phone unreadable PATH", FailReads},
         {"phone readable", MendReads},
+        {"phone room [NUMBER]", LimitRoom},
         {"phone app-signed-like FILE", SignAppLike},
         {"phone expect-installs NUMBER", ExpectInstalls},
         {"phone expect-camera on|off", ExpectCamera},
