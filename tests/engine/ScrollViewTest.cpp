@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/Button.h"
@@ -50,14 +52,27 @@ TEST_F(ScrollViewTest, CoastsAfterAFlickAndComesToAnExactRest) {
 }
 
 TEST_F(ScrollViewTest, APressStopsItWithoutClicking) {
-    Flick();
-    const float caughtAt = Scrolled();
-    stage.Tap(Vec2{200, 300});
-    stage.Run(1s);
-    EXPECT_EQ(Scrolled(), caughtAt);
-    EXPECT_EQ(clicks, 0);
-    stage.Tap(Vec2{200, 300});
-    EXPECT_EQ(clicks, 1);
+    const std::pair<const char*, std::function<void()>> movements[] = {
+        {"flicked", [&] { Flick(); }},
+        {"turned by the wheel",
+         [&] {
+             stage.TurnWheel({200, 300}, {0, -3});
+         }},
+    };
+    for (const auto& [how, move] : movements) {
+        SCOPED_TRACE(how);
+        view.SetVerticalPosition(1);
+        stage.Run(1s);
+        move();
+        const float caughtAt = Scrolled();
+        ASSERT_GT(caughtAt, 0);
+        stage.Tap(Vec2{200, 300});
+        stage.Run(1s);
+        EXPECT_EQ(Scrolled(), caughtAt);
+        EXPECT_EQ(clicks, 0);
+        stage.Tap(Vec2{200, 300});
+        EXPECT_EQ(std::exchange(clicks, 0), 1);
+    }
 }
 
 TEST_F(ScrollViewTest, ResistsBeyondItsEndsAndSpringsBack) {
@@ -112,6 +127,72 @@ TEST_F(ScrollViewTest, NestedViewsEachTakeTheirOwnAxis) {
     stage.Run(1s);
     EXPECT_NEAR(inner.NormalizedPosition().x, 0.1, 1e-4);
     EXPECT_NEAR(Scrolled(), 100 + 144, 0.02);
+}
+
+/// Rows of 40 in a window of 200, which the user has seen for a while. A finger at the bottom of the window
+/// taps the row that the last of a movement brought in.
+struct ListTest : testing::Test {
+    static constexpr int ROWS = 20;
+    static constexpr Vec2 MIDDLE{200, 400};
+    static constexpr Vec2 BOTTOM{200, 305};
+
+    Stage stage{{.size = {405, 720}}};
+    ScrollView& view = AddView(stage.Canvas(), {405, 40 * ROWS});
+    int clicks = 0;
+
+    ListTest() {
+        view.Transform().Place(anchor::BOTTOM_LEFT, {405, 200}, {0, 300});
+        for (int i = 0; i < ROWS; ++i) {
+            RectTransform& row = view.content->Owner().AddChild("Row").Transform();
+            row.Place(anchor::TOP, {405, 40}, {0, -40.0f * i});
+            row.Owner().Add<Button>().onClick.Add(view, [this] { ++clicks; });
+        }
+        stage.Run(1s);
+    }
+
+    void RunToRest() {
+        for (Vec2 last{-1}; view.NormalizedPosition() != last;) {
+            last = view.NormalizedPosition();
+            stage.Step();
+        }
+    }
+};
+
+TEST_F(ListTest, WhatTheUsersOwnScrollingBroughtInTakesATapAtOnceWhenItRests) {
+    const struct {
+        const char* how;
+        std::function<void()> scroll;
+        int clicksAtOnce;
+    } cases[] = {
+        {"turned by the wheel",
+         [&] {
+             stage.TurnWheel(MIDDLE, {0, -2});
+         },
+         1},
+        {"dragged",
+         [&] {
+             stage.Drag(MIDDLE, MIDDLE + Vec2{0, 130}, 0.3s, 0.2s);
+         },
+         1},
+        // A button that scrolls the list brings in what a second tap must not act on.
+        {"placed by code", [&] { view.SetVerticalPosition(1 - 144.0f / (40 * ROWS - 200)); }, 0},
+    };
+    for (const auto& [how, scroll, clicksAtOnce] : cases) {
+        SCOPED_TRACE(how);
+        view.SetVerticalPosition(1);
+        stage.Run(1s);
+        // Some other row was the tap before.
+        stage.Tap(MIDDLE);
+        clicks = 0;
+        scroll();
+        RunToRest();
+        ASSERT_GT(view.NormalizedPosition().y, 0.7f);
+        stage.HastyTap(BOTTOM);
+        EXPECT_EQ(std::exchange(clicks, 0), clicksAtOnce);
+        stage.Run(rig::Duration(Reach::SETTLING_SECONDS));
+        stage.HastyTap(BOTTOM);
+        EXPECT_EQ(std::exchange(clicks, 0), 1);
+    }
 }
 
 }  // namespace

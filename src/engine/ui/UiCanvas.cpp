@@ -85,18 +85,22 @@ Object* HitTestPose(Object& object, Vec2 point) {
     return inside && handles ? &object : nullptr;
 }
 
-void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interactable, Reach::Survey& survey);
+void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interactable,
+                const ScrollView* carrier, Reach::Survey& survey);
 
 /// As `HitTestTree` goes, but over the whole screen at once, finding where each handler shows: `clip` is what
-/// its masks and the screen leave of it, in canvas units.
+/// its masks and the screen leave of it, in canvas units. `carrier` is the nearest scroll view around it that
+/// the user's scrolling moved in this frame.
 void SurveyTree(Object& object, const Affine& parentToCanvas, const Rect& clip, bool interactable,
-                Reach::Survey& survey) {
+                const ScrollView* carrier, Reach::Survey& survey) {
     if (!object.IsActive()) return;
     bool leaves = false;
     object.ForEachEnabled<TouchGate>([&](const TouchGate& gate) { leaves |= gate.IsLeaving(); });
     if (leaves) return;
     const Affine toParent = object.Transform().ToParent();
-    if (toParent.IsInvertible()) SurveyPose(object, parentToCanvas * toParent, clip, interactable, survey);
+    if (toParent.IsInvertible()) {
+        SurveyPose(object, parentToCanvas * toParent, clip, interactable, carrier, survey);
+    }
     object.ForEachEnabled<TouchGate>([&](const TouchGate& gate) {
         if (const std::optional<Rect> area = gate.CatchArea()) {
             survey.Cover(parentToCanvas.Map(*area).Intersection(clip));
@@ -104,23 +108,33 @@ void SurveyTree(Object& object, const Affine& parentToCanvas, const Rect& clip, 
     });
 }
 
-void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interactable, Reach::Survey& survey) {
+void SurveyPose(Object& object, const Affine& toCanvas, Rect clip, bool interactable,
+                const ScrollView* carrier, Reach::Survey& survey) {
     const Openness openness = OpennessOf(object);
     if (!openness.reachable) return;
     interactable &= openness.interactable;
-    const Rect shown = toCanvas.Map(object.Transform().LocalRect()).Intersection(clip);
+    const Rect placed = toCanvas.Map(object.Transform().LocalRect());
+    const Rect shown = placed.Intersection(clip);
     object.ForEachEnabled<Mask>([&](const Mask&) { clip = shown; });
 
+    const ScrollView* carrierBelow = carrier;
+    object.ForEachEnabled<ScrollView>([&](const ScrollView& view) {
+        if (view.WasScrolledThisFrame()) carrierBelow = &view;
+    });
     const std::size_t above = survey.Mark();
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
-        SurveyTree(object.Child(i), toCanvas, clip, interactable, survey);
+        SurveyTree(object.Child(i), toCanvas, clip, interactable, carrierBelow, survey);
     }
     bool handles = false;
     object.ForEachEnabled<PointerHandler>([&](PointerHandler& handler) {
         handles = true;
-        if (shown.IsEmpty() || survey.IsCovered(shown, above)) return;
         const auto* control = dynamic_cast<const Control*>(&handler);
-        if (!control || (interactable && control->interactable)) survey.Reached(handler);
+        if (control && !(interactable && control->interactable)) return;
+        if (shown.IsEmpty()) {
+            if (!placed.IsEmpty()) survey.OutOfView(handler);
+        } else if (!survey.IsCovered(shown, above)) {
+            survey.Reached(handler, carrier);
+        }
     });
     if (handles) survey.Cover(shown);
 }
@@ -155,7 +169,7 @@ Object* UiCanvas::HitTest(Vec2 point) const {
 }
 
 void UiCanvas::Survey(Reach::Survey& survey) const {
-    SurveyTree(Owner(), {}, Rect::Of({}, CanvasSize()), true, survey);
+    SurveyTree(Owner(), {}, Rect::Of({}, CanvasSize()), true, nullptr, survey);
 }
 
 void UiCanvas::FitScreen() {

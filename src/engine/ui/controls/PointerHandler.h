@@ -45,9 +45,11 @@ private:
     static constexpr std::uint64_t NEVER_SURVEYED = std::numeric_limits<std::uint64_t>::max();
 
     /// Kept by the surveys of `Reach`: the frame of the last that found it in reach, and since when, in real
-    /// seconds, it has been.
+    /// seconds, it has been; and the frame of the last that found it usable but outside what its masks and
+    /// the screen show.
     std::uint64_t surveyedInReach = NEVER_SURVEYED;
     double inReachSince = 0;
+    std::uint64_t surveyedOutOfView = NEVER_SURVEYED;
 };
 
 /// Only swallows touches.

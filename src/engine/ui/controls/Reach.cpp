@@ -72,9 +72,20 @@ void Reach::Survey::Cover(const Rect& area) {
     if (!area.IsEmpty() && !IsCovered(area, Mark())) covers.push_back(area);
 }
 
-void Reach::Survey::Reached(PointerHandler& handler) {
-    if (handler.surveyedInReach != frameBefore) handler.inReachSince = now;
+void Reach::Survey::Reached(PointerHandler& handler, const PointerHandler* carrier) {
+    if (handler.surveyedInReach != frameBefore) {
+        // Scrolled in from out of view, it is as new as the view: the user has watched it come, unless the
+        // view has only just come itself.
+        const bool carriedIn = carrier && handler.surveyedOutOfView == frameBefore;
+        const bool viewWasInReach =
+            carriedIn && (carrier->surveyedInReach == frameBefore || carrier->surveyedInReach == frame);
+        handler.inReachSince = viewWasInReach ? carrier->inReachSince : now;
+    }
     handler.surveyedInReach = frame;
+}
+
+void Reach::Survey::OutOfView(PointerHandler& handler) {
+    handler.surveyedOutOfView = frame;
 }
 
 }  // namespace engine

@@ -15,9 +15,10 @@ class PointerHandler;
 /// Keeps a quick finger from acting on what has only just come under it. A tap acts on a control that was in
 /// reach when the tap before it began, on the same control as that tap, or on one that has been in reach for
 /// `SETTLING_SECONDS`. A control comes within reach when it is shown, moves in, is enabled or is uncovered; a
-/// survey of the screen after each frame's layout notes when. Where the tap before landed, in reach means
-/// where that tap would have landed: what lay under something that it took away has only just been uncovered
-/// there.
+/// survey of the screen after each frame's layout notes when. What the user's own scrolling carries into a
+/// scroll view's window comes as the user watches, and so has been in reach as long as the view has. Where
+/// the tap before landed, in reach means where that tap would have landed: what lay under something that it
+/// took away has only just been uncovered there.
 class Reach {
 public:
     /// Real seconds: as long as a page takes to come in.
@@ -59,8 +60,11 @@ public:
     bool IsCovered(const Rect& area, std::size_t mark) const;
     /// A finger there lands on something above what is still to come.
     void Cover(const Rect& area);
-    /// A finger can reach the handler, and can use it.
-    void Reached(PointerHandler& handler);
+    /// A finger can reach the handler, and can use it. `carrier`, where there is one, is the handler of the
+    /// scroll view around it that the user's scrolling moved in this frame.
+    void Reached(PointerHandler& handler, const PointerHandler* carrier = nullptr);
+    /// The handler could be reached and used, but lies outside what its masks and the screen show.
+    void OutOfView(PointerHandler& handler);
 
 private:
     friend class Reach;

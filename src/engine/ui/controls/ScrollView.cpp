@@ -92,8 +92,12 @@ void ScrollView::FollowLayout() {
     MoveTo(motion == Motion::Resting ? Bounded(knownOffset) : knownOffset);
 }
 
+bool ScrollView::WasScrolledThisFrame() const {
+    return carriedInFrame == Time().frame;
+}
+
 bool ScrollView::InterceptsPress() const {
-    return motion == Motion::Coasting && glm::length(velocity) > CATCH_SPEED;
+    return Speed() > CATCH_SPEED;
 }
 
 bool ScrollView::TakesDrag(Vec2 direction) const {
@@ -112,7 +116,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     const Vec2 travel = Transform().ToWorld().Inverse().MapDirection(event.delta) * MOVE_TO_OFFSET;
     const Vec2 offset = Offset();
     const Vec2 unresisted = Bounded(offset) + (offset - Bounded(offset)) / ELASTICITY + travel;
-    MoveTo(Lerp(Bounded(unresisted), unresisted, ELASTICITY));
+    Carry(Lerp(Bounded(unresisted), unresisted, ELASTICITY));
     fingerTravel += Offset() - offset;
 }
 
@@ -171,6 +175,17 @@ Vec2 ScrollView::Bounded(Vec2 offset) const {
     return glm::clamp(offset, Vec2{}, Range());
 }
 
+float ScrollView::Speed() const {
+    switch (motion) {
+        case Motion::Coasting: return glm::length(velocity);
+        // It closes the distance at its rate.
+        case Motion::Gliding: return GLIDE * glm::distance(Offset(), Bounded(glideTarget));
+        case Motion::Resting:
+        case Motion::Dragged: break;
+    }
+    return 0;
+}
+
 void ScrollView::MoveTo(Vec2 offset) {
     Vec2 step = offset - Offset();
     for (int axis : {0, 1}) {
@@ -179,6 +194,11 @@ void ScrollView::MoveTo(Vec2 offset) {
     content->SetPosition(content->Position() + step * MOVE_TO_OFFSET);
     knownPosition = content->Position();
     knownOffset = Offset();
+}
+
+void ScrollView::Carry(Vec2 offset) {
+    MoveTo(offset);
+    carriedInFrame = Time().frame;
 }
 
 void ScrollView::JumpTo(Vec2 offset) {
@@ -211,13 +231,13 @@ void ScrollView::Coast(float seconds) {
         offset[axis] = slide.offset;
         velocity[axis] = slide.speed;
     }
-    MoveTo(offset);
+    Carry(offset);
     if (velocity == Vec2{} && glm::distance(offset, Bounded(offset)) < REST_DISTANCE) JumpTo(offset);
 }
 
 void ScrollView::Glide(float seconds) {
     const Vec2 target = Bounded(glideTarget);
-    MoveTo(Lerp(Offset(), target, Approach(GLIDE, seconds)));
+    Carry(Lerp(Offset(), target, Approach(GLIDE, seconds)));
     if (glm::distance(Offset(), target) < REST_DISTANCE) JumpTo(target);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/Event.h"
@@ -35,8 +36,10 @@ public:
 
     /// For the canvas, once the content is laid out.
     void FollowLayout();
+    /// The user's drag, fling or wheel moved the content in this frame, as code that places it does not.
+    bool WasScrolledThisFrame() const;
 
-    /// While it coasts fast, so that a press that stops it clicks nothing below.
+    /// While it coasts or glides fast, so that a press that stops it clicks nothing below.
     bool InterceptsPress() const override;
     void OnPress() override { StopMovement(); }
     bool TakesDrag(Vec2 direction) const override;
@@ -57,7 +60,11 @@ private:
     Vec2 Offset() const;
     Vec2 Range() const;
     Vec2 Bounded(Vec2 offset) const;
+    /// Units per second.
+    float Speed() const;
     void MoveTo(Vec2 offset);
+    /// As the user's scrolling moves it.
+    void Carry(Vec2 offset);
     void JumpTo(Vec2 offset);
 
     void YieldToCode();
@@ -74,6 +81,7 @@ private:
     Vec2 knownPosition;
     Vec2 knownOffset;
     std::optional<Vec2> reported;
+    std::uint64_t carriedInFrame = 0;
 };
 
 }  // namespace engine
