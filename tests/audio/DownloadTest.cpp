@@ -273,28 +273,58 @@ TEST_F(Download, APhoneWithoutRoomForTheBundleSaysSoAndDownloadsOnlyOnceThereIsR
 }
 
 TEST_F(Download, TheRoomThatADownloadNeedsCountsWhatItsClearingFrees) {
-    // A bundle of a former version, which takes 100 bytes.
-    const std::string former(100, 'x');
+    // 1,000 bytes that the download clears: a bundle of a former version, or what a download left unchecked
+    // when the app ended with it.
+    const std::string former = "0123456789abcdef-1.zip";
+    const std::string unchecked = std::string(CACHED_FILE) + ".unchecked";
     const std::size_t needed = GoodBundle().size();
     const struct {
         const char* room;
+        std::string file;
         std::uint64_t freeBytes;
-        const char* prompt;
+        bool fits;
     } cases[] = {
-        {"enough once the former bundle has gone", needed - 50, "UI_AdditionalResources"},
-        {"too little even then", needed - 150, "Popup_AudioNeedsRoom"},
+        {"enough once the former bundle has gone", former, needed - 500, true},
+        {"too little even then", former, needed - 1500, false},
+        {"enough once the unchecked download has gone", unchecked, needed - 500, true},
+        {"too little even then", unchecked, needed - 1500, false},
     };
-    for (const auto& [room, freeBytes, prompt] : cases) {
-        SCOPED_TRACE(room);
+    for (const auto& [room, file, freeBytes, fits] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", file, room));
         Device().files.DeleteFolder(Folder());
         Device().files.CreateFolder(Folder());
-        Device().files.Replace(Folder() + "0123456789abcdef-1.zip", former);
+        Device().files.Replace(Folder() + file, std::string(1000, 'x'));
         device.storage.LimitRoom(freeBytes);
         Launch();
-        EXPECT_EQ(Prompt(), prompt);
-        EXPECT_THAT(Cached(), IsEmpty());
+        ASSERT_EQ(Prompt(), fits ? "UI_AdditionalResources" : "Popup_AudioNeedsRoom");
+        EXPECT_FALSE(Device().files.Exists(Folder() + former));
+        if (fits) {
+            popUp->yesButton->onClick.Raise();
+            Run(1s);
+            EXPECT_EQ(completions, 1);
+            EXPECT_THAT(Cached(), ElementsAre(CACHED_FILE));
+        }
         device.storage.LimitRoom(std::nullopt);
     }
+}
+
+TEST_F(Download, ADownloadWhoseSizeWasNotLearntOfflineLearnsItBeforeWeighingTheRoom) {
+    // Asked offline, the question has no size, and the download that the user accepts finds no server.
+    device.network.isOn = false;
+    Launch();
+    ASSERT_EQ(Prompt(), "UI_AdditionalResources");
+    popUp->yesButton->onClick.Raise();
+    Run(1s);
+    const int downloads = Downloads();
+
+    // Back online on a full phone, the menu fetches the audio.
+    device.network.isOn = true;
+    device.storage.LimitRoom(100);
+    loader->DownloadAudioFiles();
+    Run(2s);
+    EXPECT_EQ(Prompt(), "Popup_AudioNeedsRoom");
+    EXPECT_EQ(Downloads(), downloads);
+    device.storage.LimitRoom(std::nullopt);
 }
 
 TEST_F(Download, AWriteThatFailsForAnotherReasonIsNoFullPhone) {

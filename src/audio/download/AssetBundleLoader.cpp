@@ -155,10 +155,7 @@ Task AssetBundleLoader::AskToDownload(const char* questionKey) {
     PopUpPanel::instance->ShowPopUp("Popup_PleaseWait", false);
     Profile::instance->OnBlockInput.Raise(true);
     const bool hasInternet = co_await ProbeInternet();
-    if (hasInternet) {
-        downloadBytes = co_await GetFileSize(path);
-        downloadSize = downloadBytes < 0 ? -1 : static_cast<float>(downloadBytes / BYTES_PER_MEGABYTE);
-    }
+    if (hasInternet) co_await LearnSize();
     Profile::instance->OnBlockInput.Raise(false);
     co_await Seconds(0.5f);
     alreadyAsked = true;
@@ -180,7 +177,14 @@ void AssetBundleLoader::RestartDownload() {
     Restart(startDownloadTask, StartDownload());
 }
 
+Task AssetBundleLoader::LearnSize() {
+    downloadBytes = co_await GetFileSize(path);
+    downloadSize = downloadBytes < 0 ? -1 : static_cast<float>(downloadBytes / BYTES_PER_MEGABYTE);
+}
+
 Task AssetBundleLoader::StartDownload() {
+    // As after a question that was asked offline: the room cannot be weighed without the size.
+    if (downloadBytes <= 0) co_await LearnSize();
     if (TellsOfTooLittleRoom()) co_return;
     LogDebug("Downloading {}", path);
     // The client must outwait the progress watch, which has its own answer to a stall.

@@ -81,6 +81,8 @@ private:
     void OfferToTryAgainWithRoomOrClose();
     /// The question has the size in place of its "@".
     Task AskToDownload(const char* questionKey);
+    /// By asking the server; unknown where it does not say.
+    Task LearnSize();
     Task StartDownload();
     Task DownloadProgress();
     Task FinishDownload();

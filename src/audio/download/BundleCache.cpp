@@ -52,16 +52,31 @@ void Discard(const std::string& path) {
     }
 }
 
+std::string CandidatePathOf(const BundleKey& key) {
+    return PathOf(key) + ".unchecked";
+}
+
 /// Where a download waits for its check. The file goes with its task, however that ends.
 class Candidate {
 public:
-    explicit Candidate(const BundleKey& key) : path(PathOf(key) + ".unchecked") { Discard(path); }
+    explicit Candidate(const BundleKey& key) : path(CandidatePathOf(key)) { Discard(path); }
     Candidate(const Candidate&) = delete;
     Candidate& operator=(const Candidate&) = delete;
     ~Candidate() { Discard(path); }
 
     const std::string path;
 };
+
+/// What a download left to be checked when the app ended with it, which the next download clears first.
+std::uint64_t LeftUnchecked(const BundleKey& key) {
+    const std::string path = CandidatePathOf(key);
+    try {
+        if (Device().files.Exists(path)) return Device().files.Open(path)->Size();
+    } catch (const platform::FileError& error) {
+        LogWarning("{}", error.what());
+    }
+    return 0;
+}
 
 Task WriteBody(std::string path, std::shared_ptr<platform::HttpExchange> download) {
     Device().files.CreateFolder(Folder());
@@ -107,7 +122,7 @@ bool IsCached(const BundleKey& key) {
 bool MakeRoomFor(const BundleKey& key, std::uint64_t bytes) {
     ClearAllBut(key);
     const std::optional<std::uint64_t> room = Device().files.FreeBytes(Folder());
-    if (room && *room < bytes) {
+    if (room && *room + LeftUnchecked(key) < bytes) {
         LogWarning("The phone has room for {} bytes, and the bundle {} needs {}", *room, key.name, bytes);
         return false;
     }

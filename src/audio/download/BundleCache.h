@@ -50,8 +50,9 @@ struct Outcome {
 };
 
 bool IsCached(const BundleKey& key);
-/// Whether a download of that many bytes could be kept, once the other bundles, which a download clears, have
-/// gone: false only where the phone tells how much room it has, and that is less.
+/// Whether a download of that many bytes could be kept, once the other bundles and what an earlier download
+/// left unchecked, which a download clears, have gone: false only where the phone tells how much room it has,
+/// and that is less.
 bool MakeRoomFor(const BundleKey& key, std::uint64_t bytes);
 /// A bundle that was cached under the name that its address gave it, as bundles were before, takes the name
 /// of its key, or goes if that has a bundle already. An address that has changed since finds none.

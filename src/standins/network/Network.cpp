@@ -60,7 +60,12 @@ void Network::Advance(Flight& flight, float seconds) {
     if (!isOn) return flight.Fail("The network is off");
 
     Record& record = records[flight.recordIndex];
-    const Trouble trouble = TroubleFor(record.path);
+    Trouble trouble = TroubleFor(record.path);
+    // The answer to a HEAD has no body to creep or to stall.
+    if (record.request.method == "HEAD") {
+        trouble.downloadSeconds = 0;
+        trouble.stallsAt = 1;
+    }
     if (!flight.answer && !trouble.hangs) {
         flight.answer = carrier(record.request);
         record.status = flight.answer->status;

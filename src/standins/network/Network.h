@@ -24,9 +24,9 @@ public:
         bool hangs = false;
         /// Added to the network's latency.
         float delaySeconds = 0;
-        /// How long the answer's body takes to come.
+        /// How long the answer's body takes to come. A HEAD's answer, which has none, comes at once.
         float downloadSeconds = 0;
-        /// The progress at which the body stops coming.
+        /// The progress at which the body stops coming; never for a HEAD.
         float stallsAt = 1;
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 namespace standins {
 
@@ -35,12 +36,15 @@ void FlakyStorage::FailReadsOf(std::string piece) {
 void FlakyStorage::LimitRoom(std::optional<std::uint64_t> bytes) {
     const std::uint64_t held = bytes ? HeldBytes() : 0;
     const std::scoped_lock lock(mutex);
-    capacity = bytes ? std::optional(held + *bytes) : std::nullopt;
+    constexpr std::uint64_t MOST = std::numeric_limits<std::uint64_t>::max();
+    capacity = bytes ? std::optional(held + std::min(*bytes, MOST - held)) : std::nullopt;
 }
 
 std::optional<std::uint64_t> FlakyStorage::FreeBytes(const std::string& folder) const {
     const std::optional<std::uint64_t> room = LimitedRoom();
-    return room ? room : files.FreeBytes(folder);
+    const std::optional<std::uint64_t> below = files.FreeBytes(folder);
+    // A limit gives no room that the disk below has not.
+    return room && below ? std::min(*room, *below) : room ? room : below;
 }
 
 std::optional<std::uint64_t> FlakyStorage::LimitedRoom() const {

@@ -24,9 +24,9 @@ public:
     /// Reading a file whose path contains this piece throws `FileError`, as a worn card does on some places
     /// only. Empty for none.
     void FailReadsOf(std::string piece);
-    /// From now on the phone has room for only this many bytes more in the data folder, and says so: a write
-    /// beyond it throws `FileError` for lack of room and changes nothing, and what is deleted gives its room
-    /// back. None for the room of the disk below.
+    /// From now on the phone has room for only this many bytes more in the data folder, or for what the disk
+    /// below has if that is less, and says so: a write beyond it throws `FileError` for lack of room and
+    /// changes nothing, and what is deleted gives its room back. None for the room of the disk below.
     void LimitRoom(std::optional<std::uint64_t> bytes);
 
     std::string DataFolder() const override { return files.DataFolder(); }

@@ -54,8 +54,11 @@ TEST_F(NetworkTest, AHungRequestTimesOutUnlessTheNetworkRecovers) {
 TEST_F(NetworkTest, ADownloadCreepsStallsAndFailsWithTheNetwork) {
     network.troubles = {{.downloadSeconds = 4}, {.stallsAt = 0.5f}};
     const auto download = Get("/");
+    // Asking for its size gets no body, which could creep or stall.
+    const auto size = network.Send({.method = "HEAD", .url = "https://example.com/"});
     Run(1);
     EXPECT_EQ(download->Progress(), 0.25f);
+    EXPECT_TRUE(size->Response().Succeeded());
     Run(10);
     EXPECT_EQ(download->Progress(), 0.5f);
     network.isOn = false;
