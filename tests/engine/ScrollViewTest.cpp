@@ -195,5 +195,31 @@ TEST_F(ListTest, WhatTheUsersOwnScrollingBroughtInTakesATapAtOnceWhenItRests) {
     }
 }
 
+TEST_F(ListTest, AnotherFingerOnAListThatOneDragsChoosesOnlyOnceTheListHoldsStill) {
+    const struct {
+        const char* how;
+        rig::Duration held;
+        int clicks;
+    } cases[] = {
+        {"as it goes", {}, 0},
+        {"held still", 0.15s, 1},
+    };
+    for (const auto& [how, held, expected] : cases) {
+        SCOPED_TRACE(how);
+        view.SetVerticalPosition(1);
+        stage.Run(1s);
+        stage.Tap(MIDDLE);
+        clicks = 0;
+        // The drag brings in row after row under the other finger, at the bottom of the window.
+        stage.Press(MIDDLE);
+        for (int i = 1; i <= 6; ++i) stage.Move(MIDDLE + Vec2{0, 15.0f * i});
+        stage.Run(held);
+        stage.HastyTap(BOTTOM, 1);
+        EXPECT_EQ(clicks, expected);
+        stage.Release(MIDDLE + Vec2{0, 90});
+        stage.Run(1s);
+    }
+}
+
 }  // namespace
 }  // namespace engine

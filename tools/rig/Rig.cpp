@@ -77,9 +77,9 @@ void Rig::Tap(Vec2 point) {
     Release(point);
 }
 
-void Rig::HastyTap(Vec2 point) {
-    Send(Touch(Phase::Began, point, 0));
-    Release(point);
+void Rig::HastyTap(Vec2 point, int finger) {
+    Send(Touch(Phase::Began, point, finger));
+    Release(point, finger);
 }
 
 void Rig::QuickTap(Vec2 point) {

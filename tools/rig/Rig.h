@@ -39,7 +39,7 @@ public:
     void Release(engine::Vec2 point, int finger = 0);
     void Tap(engine::Vec2 point);
     /// As `Tap`, but at once, on whatever lies there.
-    void HastyTap(engine::Vec2 point);
+    void HastyTap(engine::Vec2 point, int finger = 0);
     /// Presses and lifts in the same frame, as a quick finger may between two frames, and does not wait.
     void QuickTap(engine::Vec2 point);
     /// A finger that rests before it lifts flings nothing.

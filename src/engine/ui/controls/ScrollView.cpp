@@ -177,11 +177,12 @@ Vec2 ScrollView::Bounded(Vec2 offset) const {
 
 float ScrollView::Speed() const {
     switch (motion) {
+        // Under a finger, it goes as the finger has lately.
+        case Motion::Dragged:
         case Motion::Coasting: return glm::length(velocity);
         // It closes the distance at its rate.
         case Motion::Gliding: return GLIDE * glm::distance(Offset(), Bounded(glideTarget));
-        case Motion::Resting:
-        case Motion::Dragged: break;
+        case Motion::Resting: break;
     }
     return 0;
 }

@@ -39,7 +39,8 @@ public:
     /// The user's drag, fling or wheel moved the content in this frame, as code that places it does not.
     bool WasScrolledThisFrame() const;
 
-    /// While it coasts or glides fast, so that a press that stops it clicks nothing below.
+    /// While it coasts, glides or is dragged fast, so that a press that stops it, or a second finger's as
+    /// one drags it, clicks nothing below.
     bool InterceptsPress() const override;
     void OnPress() override { StopMovement(); }
     bool TakesDrag(Vec2 direction) const override;
