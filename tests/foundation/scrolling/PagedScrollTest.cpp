@@ -109,6 +109,26 @@ TEST_F(PageIndicatorTest, AFastSwipeTurnsThePageAndASlowOneSettlesOnTheNearest) 
     }
 }
 
+TEST_F(PageIndicatorTest, WhatTheEaseBringsInOnceTheFingerLiftsIsNewToAHastyTap) {
+    Show(3);
+    int clicks = 0;
+    // Just beyond the screen's right edge when the finger lifts.
+    content.Child(1).AddChild("Button", [&](Object& button) {
+        button.Transform().Place(anchor::LEFT, {70, 100}, {230, 0});
+        button.Add<Button>().onClick.Add(view, [&] { ++clicks; });
+    });
+    stage.Run(1s);
+    const Vec2 from{300, 360};
+    stage.Press(from);
+    for (int i = 1; i <= 40; ++i) stage.Move(from - Vec2{210.0f * i / 40, 0});
+    stage.Release(from - Vec2{210, 0});
+    stage.HastyTap({400, 360});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(PageAtRest(), 1);
+    stage.HastyTap({265, 360});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PageIndicatorTest, TheButtonsTurnPagesAndHideAtTheEnds) {
     Show(2);
     EXPECT_FALSE(previous.IsActive());

@@ -198,8 +198,11 @@ void ScrollView::MoveTo(Vec2 offset) {
 }
 
 void ScrollView::Carry(Vec2 offset) {
+    const Vec2 before = Offset();
     MoveTo(offset);
-    carriedInFrame = Time().frame;
+    // A step that goes nowhere, as the last of a drag without inertia takes, leaves the frame to what code
+    // moves the content to after it: a pager's easing.
+    if (Offset() != before) carriedInFrame = Time().frame;
 }
 
 void ScrollView::JumpTo(Vec2 offset) {
