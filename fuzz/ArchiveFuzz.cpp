@@ -49,6 +49,7 @@ public:
         return std::make_unique<FileInMemory>(bytes);
     }
     std::vector<std::string> List(const std::string&) const override { return {}; }
+    std::optional<std::uint64_t> FreeBytes(const std::string&) const override { return std::nullopt; }
     void Replace(const std::string&, std::string_view) override {}
     void Append(const std::string&, std::string_view) override {}
     bool Move(const std::string&, const std::string&) override { return false; }
