@@ -150,6 +150,14 @@ struct ListTest : testing::Test {
         stage.Run(1s);
     }
 
+    /// At the top and at rest, with some other row as the tap before.
+    void BeginAtTheTop() {
+        view.SetVerticalPosition(1);
+        stage.Run(1s);
+        stage.Tap(MIDDLE);
+        clicks = 0;
+    }
+
     void RunToRest() {
         for (Vec2 last{-1}; view.NormalizedPosition() != last;) {
             last = view.NormalizedPosition();
@@ -179,11 +187,7 @@ TEST_F(ListTest, WhatTheUsersOwnScrollingBroughtInTakesATapAtOnceWhenItRests) {
     };
     for (const auto& [how, scroll, clicksAtOnce] : cases) {
         SCOPED_TRACE(how);
-        view.SetVerticalPosition(1);
-        stage.Run(1s);
-        // Some other row was the tap before.
-        stage.Tap(MIDDLE);
-        clicks = 0;
+        BeginAtTheTop();
         scroll();
         RunToRest();
         ASSERT_GT(view.NormalizedPosition().y, 0.7f);
@@ -206,10 +210,7 @@ TEST_F(ListTest, AnotherFingerOnAListThatOneDragsChoosesOnlyOnceTheListHoldsStil
     };
     for (const auto& [how, held, expected] : cases) {
         SCOPED_TRACE(how);
-        view.SetVerticalPosition(1);
-        stage.Run(1s);
-        stage.Tap(MIDDLE);
-        clicks = 0;
+        BeginAtTheTop();
         // The drag brings in row after row under the other finger, at the bottom of the window.
         stage.Press(MIDDLE);
         for (int i = 1; i <= 6; ++i) stage.Move(MIDDLE + Vec2{0, 15.0f * i});
