@@ -135,7 +135,7 @@ bool AssetBundleLoader::TellsOfTooLittleRoom() {
 void AssetBundleLoader::OfferToTryAgainWithRoomOrClose() {
     CloseOverlay();
     PopUpPanel::instance->ShowPopUp(
-        PopUpPanel::YesNo{.message = WithSize(Localized("Popup_AudioNeedsRoom"), downloadSize),
+        PopUpPanel::YesNo{.message = WithSize(Localized("Popup_AudioNeedsRoom"), DownloadSize()),
                           .okCallback = [this] { RestartDownload(); },
                           .cancelCallback = [this] { DelayCloseApplication(); },
                           .buttonOkText = "Btn_Retry",
@@ -167,7 +167,7 @@ Task AssetBundleLoader::AskToDownload(const char* questionKey) {
         alreadyAsked = false;
     };
     PopUpPanel::instance->ShowPopUp(
-        PopUpPanel::YesNo{.message = WithSize(Localized(questionKey), downloadSize),
+        PopUpPanel::YesNo{.message = WithSize(Localized(questionKey), DownloadSize()),
                           .sprite = questionPicture,
                           .okCallback = [this] { RestartDownload(); },
                           .cancelCallback = decline});
@@ -179,7 +179,6 @@ void AssetBundleLoader::RestartDownload() {
 
 Task AssetBundleLoader::LearnSize() {
     downloadBytes = co_await GetFileSize(path);
-    downloadSize = downloadBytes < 0 ? -1 : static_cast<float>(downloadBytes / BYTES_PER_MEGABYTE);
 }
 
 Task AssetBundleLoader::StartDownload() {
@@ -241,7 +240,6 @@ Task AssetBundleLoader::FinishDownload() {
     if (fault == Fault::STORAGE) co_return OfferToReadAgainOrClose();
     if (fault == Fault::NO_ROOM) {
         downloadBytes = static_cast<std::int64_t>(bytes);
-        downloadSize = static_cast<float>(bytes / BYTES_PER_MEGABYTE);
         co_return OfferToTryAgainWithRoomOrClose();
     }
     if (fault == Fault::DAMAGED) co_return ReconnectBecause("UI_DownloadFailed");
@@ -304,13 +302,17 @@ void AssetBundleLoader::ShowProgress(float progress) {
     progressImage->fillAmount = progress;
     downloadProgressText->SetText(
         fmt::format("{}: {:.1f}%", Localized("UI_DownloadProgress"), progress * 100));
-    downloadSizeText->Owner().SetActive(downloadSize > 0);
-    downloadSizeText->SetText(MegabytesText(downloadSize) + "MB");
+    downloadSizeText->Owner().SetActive(DownloadSize() > 0);
+    downloadSizeText->SetText(MegabytesText(DownloadSize()) + "MB");
 }
 
 void AssetBundleLoader::CloseOverlay() {
     CloseAllPanels();
     loaderUIPanel->SetActive(false);
+}
+
+float AssetBundleLoader::DownloadSize() const {
+    return downloadBytes < 0 ? -1 : static_cast<float>(downloadBytes / BYTES_PER_MEGABYTE);
 }
 
 BundleKey AssetBundleLoader::Key() const {

@@ -97,6 +97,8 @@ private:
     void ShowStatus(const std::string& key);
     void ShowProgress(float progress);
     void CloseOverlay();
+    /// In megabytes; -1 when it is unknown.
+    float DownloadSize() const;
     BundleKey Key() const;
 
     std::string platform;
@@ -105,8 +107,6 @@ private:
     std::string path;
     /// The download under way, or none.
     std::shared_ptr<platform::HttpExchange> bundleRequest;
-    /// In megabytes; -1 when it is unknown.
-    float downloadSize = -1;
     /// 0 or less when it is unknown.
     std::int64_t downloadBytes = -1;
     int reconnectAttempts = 0;
