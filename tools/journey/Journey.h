@@ -39,7 +39,7 @@ public:
     std::optional<Hurry> hurry;
     /// What the user picks on every phone, such as DE; empty for the phone's own.
     std::optional<std::string> language;
-    /// The next launch is the first on a new phone, and starts with `language` picked.
+    /// The next launch is the first on a new phone, as a journey's is, and starts with `language` picked.
     bool onNewPhone = false;
 
     /// An app that still runs is killed first.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
 #include "formats/Text.h"
 #include "foundation/localisation/CSVHandler.h"
 #include "foundation/localisation/TextHandler.h"
@@ -11,11 +10,6 @@
 namespace journey {
 
 using foundation::TextHandler;
-
-void PickLanguage(platform::Platform& device, const std::string& name) {
-    const engine::Engine launch(device);
-    SaveLanguage(name);
-}
 
 void SaveLanguage(const std::string& name) {
     const auto language = foundation::LanguageNamed(name);

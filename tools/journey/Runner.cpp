@@ -4,7 +4,6 @@
 
 #include "host/EmbeddedServer.h"
 #include "host/Logging.h"
-#include "journey/Languages.h"
 #include "journey/RequestLog.h"
 #include "journey/script/Script.h"
 #include "journey/verbs/Families.h"
@@ -65,7 +64,7 @@ void RunOnPhone(const RunOptions& options, const Launcher& launcher, const std::
 
     Journey journey(device, output, launcher);
     journey.language = options.language;
-    if (journey.language) PickLanguage(journey.device.Platform(), *journey.language);
+    journey.onNewPhone = true;
     const auto saveRequests = [&] {
         journey.device.files.Replace(out / "http.jsonl", RequestLog(journey.device.network));
     };
